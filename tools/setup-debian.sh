@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
   fonts-dejavu-core fonts-liberation
+  openbox xdotool
+  cups cups-client printer-driver-cups-pdf poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/availitems.h"
+#include "catalogue/posrec.h"
 
 // The main window's own variables, kept apart from its widgets so that the
 // rules reading them can be tested without a display.
@@ -34,4 +35,7 @@ struct RackMainState {
     std::array<std::string, 33> Messages{};
 
     AvailItemsTable AvailItems{};
+    // What stands at each rack position, 0 lowest; the first RackItemCount
+    // entries are items. Entry 20 is never written.
+    std::array<PosRec, 21> RackSlots{};
 };
