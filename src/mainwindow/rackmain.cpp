@@ -7,6 +7,7 @@
 #include "mainwindow/contactform.h"
 #include "mainwindow/programicon.h"
 #include "platform/twips.h"
+#include "report/grform.h"
 
 RackMain::RackMain(ProgramState& shared, Services& services, QWidget* parent)
     : QMainWindow(parent,
@@ -14,8 +15,14 @@ RackMain::RackMain(ProgramState& shared, Services& services, QWidget* parent)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       shared_(shared),
       services_(services),
+      rack_(shared, vars_),
       aboutForm_([this] { return new AboutForm(this); }),
-      contactForm_([this] { return new ContactForm(this); }) {
+      contactForm_([this] { return new ContactForm(this); }),
+      grForm_([this] {
+          auto* form = new GrForm(this, shared_, vars_, services_);
+          form->Form_Load();
+          return form;
+      }) {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QStringLiteral("QNL Stackwright"));
     setWindowIcon(programIcon());
@@ -26,6 +33,8 @@ RackMain::RackMain(ProgramState& shared, Services& services, QWidget* parent)
 }
 
 RackMain::~RackMain() = default;
+
+GrForm& RackMain::grForm() { return grForm_.get(); }
 
 void RackMain::placeWindow() {
     // The client area below the menu bar opens at 315, 810 twips and cannot be resized.

@@ -9,25 +9,28 @@
 #include "catalogue/rackmainstate.h"
 #include "platform/lazyform.h"
 #include "platform/services.h"
+#include "rackbuild/rackmodel.h"
 
 class AboutForm;
 class Button3D;
 class ContactForm;
 class Frame3D;
+class GrForm;
+class OptionButton;
 class Panel3D;
 class PictureBox;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class QPushButton;
 
 // The main window. Handlers keep the names of the controls and events they
 // serve, so any behaviour can be found from its name; each is glue that reads
 // the controls, applies the rules of the core and writes the controls back.
 // The class is spread over files by job: layout, menus, start-up, the item
-// display, totals and options, help and the way out.
+// display, totals and options, help and the way out here; choosing, filling,
+// editing and clearing the rack in rackbuild/.
 class RackMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,6 +41,10 @@ public:
     void instant_Click();
     void ItemPool_Click(std::int16_t Index);
     void MoreScrollRight_Click();
+    void ItemPool_DblClick(std::int16_t Index);
+    void Rack24_Click();
+    void Rack44_Click();
+    void RackClear_Click();
 
     const RackMainState& vars() const { return vars_; }
 
@@ -65,6 +72,29 @@ private:
     void ShowItem();
     const PictureBox& pictureStore(const std::string& name) const;
 
+    // Rack choice, Clear Rack and the redraw of the stack.
+    void chooseRack(std::int16_t sizeU);
+    void NoRack_Click();
+    void RedrawRack();
+
+    // Adding an item and placing it.
+    void refuseAdd(AddRefusal refusal, const ItemRec& entry);
+    void AddItemToRack(std::int16_t k);
+    void fly(const PictureBox& palettePicture, int boxHeight);
+
+    // Selecting, moving and deleting items.
+    void RackItemPics_Click(std::int16_t Index);
+    void MoveUpButton_Click();
+    void MoveDnButton_Click();
+    void DeleteButton_Click();
+    bool selectionNamesAnItem() const;
+    void moveSelectedTo(int neighbour);
+    void showSelection();
+    void nameRackBoxes();
+
+    // The graphical report window, loaded by its first use.
+    GrForm& grForm();
+
     // Totals and options.
     void ShowTotals();
     void autoplace_Click();
@@ -87,6 +117,7 @@ private:
     ProgramState& shared_;
     Services& services_;
     RackMainState vars_;
+    RackModel rack_;
 
     // Palette and attribute frame.
     std::array<PictureBox*, 8> Itempool{};
@@ -113,9 +144,9 @@ private:
 
     // Rack size, END, rack column, status panel.
     Frame3D* SSFrame1 = nullptr;
-    QRadioButton* NoRack = nullptr;
-    QRadioButton* Rack24 = nullptr;
-    QRadioButton* Rack44 = nullptr;
+    OptionButton* NoRack = nullptr;
+    OptionButton* Rack24 = nullptr;
+    OptionButton* Rack44 = nullptr;
     QPushButton* Command1 = nullptr;
     PictureBox* RackPic = nullptr;
     Button3D* MoveUpButton = nullptr;
@@ -149,4 +180,5 @@ private:
 
     LazyForm<AboutForm> aboutForm_;
     LazyForm<ContactForm> contactForm_;
+    LazyForm<GrForm> grForm_;
 };

@@ -5,6 +5,7 @@
 #include "mainwindow/contactform.h"
 #include "mainwindow/rackmain.h"
 #include "platform/messageboxservice.h"
+#include "report/grform.h"
 
 void RackMain::Exit_Click() { close(); }
 
@@ -18,6 +19,7 @@ void RackMain::closeEvent(QCloseEvent* event) {
     // Ending the program closes every other window without running its handlers.
     aboutForm_.unload();
     contactForm_.unload();
+    grForm_.unload();
     event->accept();
 }
 

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "mainwindow/controlfactory.h"
 #include "mainwindow/rackmain.h"
 #include "platform/button3d.h"
 #include "platform/frame3d.h"
 #include "platform/legacyfonts.h"
+#include "platform/optionbutton.h"
 #include "platform/panel3d.h"
 #include "platform/picturebox.h"
 #include "platform/shape.h"
@@ -88,6 +88,8 @@ void RackMain::createPalette(QWidget* client) {
         box->setAccessibleName(QLatin1String(e.accessibleName));
         box->setCursor(Qt::PointingHandCursor);
         connect(box, &PictureBox::clicked, this, [this, i] { ItemPool_Click(std::int16_t(i)); });
+        connect(box, &PictureBox::doubleClicked, this,
+                [this, i] { ItemPool_DblClick(std::int16_t(i)); });
         Itempool[i] = box;
     }
 }
@@ -207,7 +209,7 @@ void RackMain::createRackSizeAndEnd(QWidget* client) {
     placeTwips(SSFrame1, {30, 4860, 1305, 735});
 
     auto option = [this](const char* name, const TwipsRect& rect, const char* accessibleName) {
-        auto* button = new QRadioButton(SSFrame1);
+        auto* button = new OptionButton(SSFrame1);
         button->setObjectName(QLatin1String(name));
         button->setAccessibleName(QLatin1String(accessibleName));
         placeTwips(button, rect);
@@ -217,6 +219,9 @@ void RackMain::createRackSizeAndEnd(QWidget* client) {
     Rack24 = option("Rack24", {510, 210, 255, 255}, "24U rack");
     Rack44 = option("Rack44", {930, 210, 255, 255}, "44U rack");
     NoRack->setChecked(true);
+    connect(NoRack, &OptionButton::Click, this, &RackMain::NoRack_Click);
+    connect(Rack24, &OptionButton::Click, this, &RackMain::Rack24_Click);
+    connect(Rack44, &OptionButton::Click, this, &RackMain::Rack44_Click);
     controls::label(SSFrame1, QStringLiteral("Label17"), QStringLiteral("No"), {90, 480, 315, 195});
     controls::label(SSFrame1, QStringLiteral("Label19"), QStringLiteral("24U"),
                     {450, 480, 435, 195});
@@ -249,6 +254,9 @@ void RackMain::createRackColumn(QWidget* client) {
     MoveUpButton = editButton("MoveUpButton", QStringLiteral("Move Up"), {60, 210, 1335, 255});
     DeleteButton = editButton("DeleteButton", QStringLiteral("Delete"), {60, 480, 1335, 255});
     MoveDnButton = editButton("MoveDnButton", QStringLiteral("Move Down"), {60, 780, 1335, 255});
+    connect(MoveUpButton, &QPushButton::clicked, this, &RackMain::MoveUpButton_Click);
+    connect(DeleteButton, &QPushButton::clicked, this, &RackMain::DeleteButton_Click);
+    connect(MoveDnButton, &QPushButton::clicked, this, &RackMain::MoveDnButton_Click);
 
     SSPanel1 = new Panel3D(client);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
@@ -263,6 +271,8 @@ void RackMain::createHiddenBoxes(QWidget* client) {
             client, indexed("RackItemPics", i), {1320 + 30 * i, 6390 + (i % 4) * 30, 405, 345},
             true);
         RackItemPics[i]->hide();
+        connect(RackItemPics[i], &PictureBox::clicked, this,
+                [this, i] { RackItemPics_Click(std::int16_t(i)); });
     }
 
     struct Store {

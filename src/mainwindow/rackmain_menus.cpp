@@ -58,7 +58,7 @@ void RackMain::createMenus() {
     addItem(File, "Exit", QStringLiteral("E&xit"), this, &RackMain::Exit_Click);
 
     QMenu* Rack = addMenu(bar, "Rack", QStringLiteral("&Rack"));
-    addInertItem(Rack, "RackClear", QStringLiteral("&Clear Rack"));
+    addItem(Rack, "RackClear", QStringLiteral("&Clear Rack"), this, &RackMain::RackClear_Click);
     addInertItem(Rack, "ReportRack", QStringLiteral("&Report Rack"));
 
     QMenu* options = addMenu(bar, "options", QStringLiteral("&Options"));

@@ -1,0 +1,184 @@
+#include "report/grform.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+
+#include "catalogue/producttexts.h"
+#include "platform/legacyfonts.h"
+#include "platform/messageboxservice.h"
+#include "platform/picturebox.h"
+#include "platform/printerservice.h"
+#include "platform/toplevel.h"
+#include "rackbuild/rackmodel.h"
+
+namespace {
+
+const QColor kPurple(128, 0, 128);
+
+QLabel* heading(QWidget* parent, const char* name, const QString& text, const TwipsRect& rect,
+                const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    placeTwips(label, rect);
+    return label;
+}
+
+void paint(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+QFont withSize(const QString& family, double points, const QFont& design, bool italic) {
+    return legacyFont(family, points, design.bold(), italic);
+}
+
+// Linux has neither of the original window system's own fonts; the nearest
+// are the system's fixed-pitch font and its general font.
+QString terminalFamily() { return QFontDatabase::systemFont(QFontDatabase::FixedFont).family(); }
+QString systemFamily() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(); }
+
+}  // namespace
+
+GrForm::GrForm(QWidget* owner, const ProgramState& shared, const RackMainState& rack,
+               Services& services)
+    : QDialog(owner, Qt::Window), shared_(shared), rack_(rack), services_(services) {
+    setObjectName(QStringLiteral("grForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Graphical Report"));
+    setFont(windowFont(true));
+    createControls();
+    placeClientArea(this, {210, 510, 8310, 6330});
+}
+
+void GrForm::createControls() {
+    printmebutton = new QPushButton(QStringLiteral("Print Me"), this);
+    printmebutton->setObjectName(QStringLiteral("printmebutton"));
+    placeTwips(printmebutton, {7200, 120, 975, 495});
+    okbutton = new QPushButton(QStringLiteral("OK"), this);
+    okbutton->setObjectName(QStringLiteral("okbutton"));
+    okbutton->setDefault(true);
+    placeTwips(okbutton, {6120, 120, 975, 495});
+    connect(okbutton, &QPushButton::clicked, this, &GrForm::okbutton_Click);
+
+    Label1 = heading(this, "Label1", QStringLiteral("QNL"), {150, 1680, 1635, 420},
+                     legacyFont(QStringLiteral("Bookman Old Style"), 15.75, true));
+    Label2 = heading(this, "Label2", QStringLiteral("24U/44U"), {150, 2220, 1995, 345},
+                     legacyFont(QStringLiteral("Britannic Bold"), 11.25, true));
+    Label3 = heading(this, "Label3", QStringLiteral("Calbrant Rack"), {120, 2490, 2085, 585},
+                     legacyFont(QStringLiteral("Britannic Bold"), 14.25, true, true));
+    Label4 =
+        heading(this, "Label4", QStringLiteral("Configuration Display"), {120, 3030, 2145, 555},
+                legacyFont(QStringLiteral("Britannic Bold"), 9.75, true, true));
+    paint(Label3, kPurple);
+    paint(Label4, kPurple);
+
+    grRackPic = new PictureBox(this);
+    grRackPic->setObjectName(QStringLiteral("grRackPic"));
+    grRackPic->setTwips({2370, 1740, 1395, 1275});
+    grRackPic->setAccessibleName(QStringLiteral("Rack drawing"));
+
+    for (int i = 0; i < 20; ++i) {
+        // Out of the way until a report places them beside the rack.
+        auto* picture = new PictureBox(this);
+        picture->setObjectName(QStringLiteral("grpic_%1").arg(i));
+        picture->setTwips({120 + 30 * i, 4800, 1035, 90});
+        picture->hide();
+        grpic_[i] = picture;
+
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QStringLiteral("itemdesc_%1").arg(i));
+        caption->setFont(legacyFont(QStringLiteral("Arial"), 6.75));
+        caption->setTextFormat(Qt::PlainText);
+        placeTwips(caption, {3720, 600 + 150 * i, 4500, 150});
+        caption->hide();
+        itemdesc_[i] = caption;
+    }
+}
+
+void GrForm::Form_Load() {
+    writeHeading();
+
+    bool screenArial = false;
+    bool screenBookman = false;
+    bool screenBritannic = false;
+    for (const QString& name : services_.printers.screenFontNames()) {
+        if (name == QLatin1String("Arial")) {
+            screenArial = true;
+        } else if (name == QLatin1String("Bookman Old Style")) {
+            screenBookman = true;
+        } else if (name == QLatin1String("Britannic Bold")) {
+            screenBritannic = true;
+        }
+    }
+
+    const auto warn = [this](const char* text) {
+        services_.messageBoxes.show(QLatin1String(text),
+                                    MsgBoxKind{MsgButtons::Ok, MsgIcon::Exclamation},
+                                    QLatin1String(ProductTag));
+    };
+
+    QFont captionFont = legacyFont(QStringLiteral("Arial"), 7);
+    if (!screenArial) {
+        warn(
+            " The Arial font type is not installed on your system; The terminal font type is "
+            "used in its place");
+        captionFont = legacyFont(terminalFamily(), 6);
+    }
+    for (QLabel* caption : itemdesc_) caption->setFont(captionFont);
+
+    if (screenBookman) {
+        Label1->setFont(legacyFont(QStringLiteral("Bookman Old Style"), 16, true));
+    } else {
+        warn(
+            " The Bookman Old Style font type is not installed on your system; The System font "
+            "type is used in its place");
+        Label1->setFont(legacyFont(systemFamily(), 10, true));
+    }
+    paint(Label1, palette().color(QPalette::WindowText));
+
+    const QString headings = screenBritannic ? QStringLiteral("Britannic Bold") : systemFamily();
+    if (!screenBritannic) {
+        warn(
+            " The Britannic Bold font type is not installed on your system; The System font type "
+            "is used in its place");
+    }
+    Label2->setFont(withSize(headings, screenBritannic ? 11 : 10, Label2->font(), false));
+    Label3->setFont(withSize(headings, screenBritannic ? 14 : 10, Label3->font(), true));
+    Label4->setFont(withSize(headings, 10, Label4->font(), true));
+    paint(Label2, palette().color(QPalette::WindowText));
+    paint(Label3, kPurple);
+    paint(Label4, kPurple);
+
+    // Loaded again after an unload, the window would otherwise show the
+    // items already in the rack without their captions.
+    for (int p = 0; p < shared_.RackItemCount; ++p) {
+        const PosRec& slot = rack_.RackSlots[p];
+        itemdesc_[p]->setText(
+            QString::fromStdString(itemCaption(rack_.AvailItems[slot.Kind][slot.Sub])));
+        itemdesc_[p]->show();
+    }
+}
+
+// The heading names the rack the report draws, not the option that happened
+// to be chosen when the window was first loaded.
+void GrForm::writeHeading() {
+    switch (shared_.RackSizeU) {
+        case 24:
+            Label2->setText(QStringLiteral("24U"));
+            break;
+        case 44:
+            Label2->setText(QStringLiteral("44U"));
+            break;
+        default:
+            Label2->clear();
+            break;
+    }
+}
+
+void GrForm::okbutton_Click() { hide(); }
+
+// Escape answers as OK does: it hides the window and keeps it loaded.
+void GrForm::reject() { okbutton_Click(); }
