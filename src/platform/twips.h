@@ -2,21 +2,13 @@
 
 #include <QRect>
 
+#include "platform/twipsrect.h"
+
 class QWidget;
 
 // Layout is kept in twips (1/1440 inch) exactly as designed; the screen shows
 // 15 twips per pixel.
 constexpr int kTwipsPerPixel = 15;
-
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const TwipsRect& a, const TwipsRect& b) {
-        return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
-    }
-};
 
 // Pixels for a twips length, rounded to the nearest pixel.
 int twipsToPixels(int twips);

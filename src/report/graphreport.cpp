@@ -1,0 +1,64 @@
+#include "report/graphreport.h"
+
+#include <cstddef>
+
+#include "platform/text/printlines.h"
+#include "platform/text/rounding.h"
+
+namespace {
+
+constexpr int kRuleLength = 162;
+constexpr int kCaptionWidth = 4500;
+constexpr int kCaptionHeight = 150;
+// Gaps between the pictures, and between the lowest one and the origin.
+constexpr float kPictureGap = 20.0f;
+constexpr float kBaseGap = 50.0f;
+
+// The main window's stacking origin on each rack bitmap, moved 30 twips left
+// and 20 twips down.
+constexpr float kOrigin44X = 100.0f - 30.0f;
+constexpr float kOrigin44Y = 3980.0f + 20.0f;
+constexpr float kOrigin24X = 125.0f - 30.0f;
+constexpr float kOrigin24Y = 2230.0f + 20.0f;
+
+int wholeTwips(float twips) { return roundToInt32(twips); }
+
+}  // namespace
+
+std::vector<std::string> graphReportHeaderLines(const IdInfoTexts& idinfo, const LocalDateTime& now,
+                                                const ProgramState& shared) {
+    PrintLines out;
+    printReportHeader(out, idinfo, "QNL Graphical Report ", now, shared.RackSizeU, shared.FreeU,
+                      kRuleLength);
+    return out.lines();
+}
+
+GraphReportLayout graphReportLayout(const GraphReportInput& input) {
+    GraphReportLayout layout;
+    const bool large = input.rackSizeU == 44;
+    layout.rackPicture = large ? RackPicture::Rack44U : RackPicture::Rack24U;
+    layout.rackImage = large ? input.pic44URack : input.pic24URack;
+    const float baseX = static_cast<float>(input.rackLeft) + (large ? kOrigin44X : kOrigin24X);
+    float baseY = static_cast<float>(input.rackTop) + (large ? kOrigin44Y : kOrigin24Y);
+    // Both rack sizes place the captions past the 24U picture's width.
+    const int captionLeft = wholeTwips(baseX + static_cast<float>(input.pic24URack.width));
+
+    for (const TwipsSize& picture : input.itemPictures) {
+        const auto height = static_cast<float>(picture.height);
+        float captionTop = baseY - height / 2.0f - 100.0f;
+        if (!layout.captions.empty()) {
+            // Sit on the caption below rather than overlap it.
+            const auto below = static_cast<float>(layout.captions.back().top);
+            if (captionTop + static_cast<float>(kCaptionHeight) > below) {
+                captionTop = below - static_cast<float>(kCaptionHeight);
+            }
+        }
+        layout.captions.push_back(
+            {captionLeft, wholeTwips(captionTop), kCaptionWidth, kCaptionHeight});
+        layout.pictures.push_back({wholeTwips(baseX), wholeTwips(baseY - height - kBaseGap),
+                                   picture.width, picture.height});
+        baseY -= height + kPictureGap;
+    }
+    layout.finalBaseY = wholeTwips(baseY);
+    return layout;
+}

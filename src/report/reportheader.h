@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/text/datetimetext.h"
+#include "platform/text/printlines.h"
+
+// The texts of the four ID information fields of the main window.
+using IdInfoTexts = std::array<std::string, 4>;
+
+// The header all three reports start with: each non-empty ID text on a line of
+// its own, an empty line, the title followed by " (" AppVersion ")", the date
+// line with the rack size and free units, an empty line and a rule of
+// `ruleLength` hyphens. Titles end in a blank, so two blanks stand before the
+// parenthesis.
+void printReportHeader(PrintLines& out, const IdInfoTexts& idinfo, std::string_view title,
+                       const LocalDateTime& now, std::int16_t rackSizeU, std::int16_t freeU,
+                       int ruleLength);
