@@ -6,6 +6,7 @@
 #include "platform/messageboxservice.h"
 #include "platform/picturebox.h"
 #include "rackbuild/rackgeometry.h"
+#include "rackbuild/rackitem.h"
 #include "report/grform.h"
 
 void RackMain::RackItemPics_Click(std::int16_t Index) {
@@ -108,10 +109,7 @@ void RackMain::DeleteButton_Click() {
 void RackMain::nameRackBoxes() {
     for (int p = 0; p < 20; ++p) {
         QString name;
-        if (p < shared_.RackItemCount) {
-            const PosRec& slot = vars_.RackSlots[p];
-            name = QString::fromStdString(vars_.AvailItems[slot.Kind][slot.Sub].Name);
-        }
+        if (p < shared_.RackItemCount) name = QString::fromStdString(rackItemAt(vars_, p).Name);
         RackItemPics[p]->setAccessibleName(name);
     }
 }

@@ -1,15 +1,11 @@
 #include "rackbuild/rackmodel.h"
 
 #include "platform/text/rounding.h"
+#include "rackbuild/rackitem.h"
 
 RackModel::RackModel(ProgramState& shared, RackMainState& vars) : shared_(shared), vars_(vars) {}
 
 std::int16_t RackModel::shownModel(int kind) const { return vars_.AvailItems[kind][0].SubIndex; }
-
-const ItemRec& RackModel::entryAt(int position) const {
-    const PosRec& slot = vars_.RackSlots[position];
-    return vars_.AvailItems[slot.Kind][slot.Sub];
-}
 
 AddRefusal RackModel::addRefusal(int kind) const {
     const ItemRec& entry = vars_.AvailItems[kind][shownModel(kind)];
@@ -49,7 +45,7 @@ void RackModel::addToTotals(const ItemRec& entry) {
 }
 
 void RackModel::finishPlacing(int position) {
-    const ItemRec& entry = entryAt(position);
+    const ItemRec& entry = rackItemAt(vars_, position);
     addToTotals(entry);
     shared_.FreeU = static_cast<std::int16_t>(shared_.FreeU - entry.Height);
     shared_.RackItemCount = static_cast<std::int16_t>(shared_.RackItemCount + 1);
@@ -69,7 +65,7 @@ void RackModel::exchange(int a, int b) {
 }
 
 int RackModel::remove(int position) {
-    const ItemRec& gone = entryAt(position);
+    const ItemRec& gone = rackItemAt(vars_, position);
     shared_.UnsavedChanges = true;
     shared_.FreeU = static_cast<std::int16_t>(shared_.FreeU + gone.Height);
     const int top = shared_.RackItemCount - 1;
@@ -89,7 +85,7 @@ int RackModel::remove(int position) {
     vars_.TotalWeight = 0;
     vars_.TotalHeat = 0;
     vars_.TotalAmps = 0;
-    for (int p = 0; p < top; ++p) addToTotals(entryAt(p));
+    for (int p = 0; p < top; ++p) addToTotals(rackItemAt(vars_, p));
     return top;
 }
 

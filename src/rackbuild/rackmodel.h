@@ -21,7 +21,6 @@ public:
 
     // The model the item display now shows for a kind: what an add takes.
     std::int16_t shownModel(int kind) const;
-    const ItemRec& entryAt(int position) const;
 
     AddRefusal addRefusal(int kind) const;
     // The add command has taken the item: the next caption belongs to the next one.

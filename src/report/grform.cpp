@@ -10,6 +10,7 @@
 #include "platform/picturebox.h"
 #include "platform/printerservice.h"
 #include "platform/toplevel.h"
+#include "rackbuild/rackitem.h"
 #include "rackbuild/rackmodel.h"
 
 namespace {
@@ -155,9 +156,7 @@ void GrForm::Form_Load() {
     // Loaded again after an unload, the window would otherwise show the
     // items already in the rack without their captions.
     for (int p = 0; p < shared_.RackItemCount; ++p) {
-        const PosRec& slot = rack_.RackSlots[p];
-        itemdesc_[p]->setText(
-            QString::fromStdString(itemCaption(rack_.AvailItems[slot.Kind][slot.Sub])));
+        itemdesc_[p]->setText(QString::fromStdString(itemCaption(rackItemAt(rack_, p))));
         itemdesc_[p]->show();
     }
 }

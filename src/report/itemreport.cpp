@@ -8,7 +8,7 @@
 #include "platform/text/numbertext.h"
 #include "platform/text/printlines.h"
 #include "platform/text/rounding.h"
-#include "report/rackitem.h"
+#include "rackbuild/rackitem.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/text/pattern.h"
 #include "report/messagelist.h"
-#include "report/rackitem.h"
+#include "rackbuild/rackitem.h"
 
 namespace {
 

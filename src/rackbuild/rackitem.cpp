@@ -1,4 +1,4 @@
-#include "report/rackitem.h"
+#include "rackbuild/rackitem.h"
 
 #include <cstddef>
 
