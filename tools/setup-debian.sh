@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils
   fonts-dejavu-core fonts-liberation
   openbox xdotool
-  cups cups-client printer-driver-cups-pdf poppler-utils
+  cups cups-client printer-driver-cups-pdf poppler-utils libcups2-dev
   clang libclang-rt-14-dev
 )
 

@@ -2,12 +2,20 @@
 
 #include <cmath>
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
 
 constexpr double kDesignDpi = 96.0;
 constexpr double kPointsPerInch = 72.0;
+constexpr double kWindowPoints = 8.25;
+
+// Pixels, not points: the windows were laid out at 96 dpi and their twips
+// do not grow with the screen's dpi, so neither may the text.
+int designPixels(double points) {
+    return static_cast<int>(std::lround(points * kDesignDpi / kPointsPerInch));
+}
 
 }  // namespace
 
@@ -21,13 +29,19 @@ void installFontSubstitutes() {
 
 QFont legacyFont(const QString& family, double points, bool bold, bool italic) {
     QFont font(family);
-    // Pixels, not points: the windows were laid out at 96 dpi and their twips
-    // do not grow with the screen's dpi, so neither may the text.
-    font.setPixelSize(static_cast<int>(std::lround(points * kDesignDpi / kPointsPerInch)));
+    font.setPixelSize(designPixels(points));
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
-QFont windowFont(bool bold) { return legacyFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+QFont windowFont(bool bold) {
+    return legacyFont(QStringLiteral("MS Sans Serif"), kWindowPoints, bold);
+}
+
+QFont windowFixedFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(designPixels(kWindowPoints));
+    return font;
+}

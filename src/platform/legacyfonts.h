@@ -11,3 +11,7 @@ QFont legacyFont(const QString& family, double points, bool bold = false, bool i
 
 // "MS Sans Serif" 8.25 pt, the window font of every form.
 QFont windowFont(bool bold);
+
+// The system's fixed-pitch font at the window font's size: text printed on a
+// window, whose character columns must line up.
+QFont windowFixedFont();
