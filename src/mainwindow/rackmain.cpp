@@ -8,6 +8,7 @@
 #include "mainwindow/programicon.h"
 #include "platform/twips.h"
 #include "report/grform.h"
+#include "report/textreportform.h"
 
 RackMain::RackMain(ProgramState& shared, Services& services, QWidget* parent)
     : QMainWindow(parent,
@@ -22,7 +23,10 @@ RackMain::RackMain(ProgramState& shared, Services& services, QWidget* parent)
           auto* form = new GrForm(this, shared_, vars_, services_);
           form->Form_Load();
           return form;
-      }) {
+      }),
+      ItemReportForm([this] { return new TextReportForm(this, kItemReportLayout, services_); }),
+      MessageReportForm(
+          [this] { return new TextReportForm(this, kMessageReportLayout, services_); }) {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QStringLiteral("QNL Stackwright"));
     setWindowIcon(programIcon());

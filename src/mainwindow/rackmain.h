@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include <QMainWindow>
 
@@ -16,6 +17,7 @@ class Button3D;
 class ContactForm;
 class Frame3D;
 class GrForm;
+class TextReportForm;
 class OptionButton;
 class Panel3D;
 class PictureBox;
@@ -94,6 +96,13 @@ private:
 
     // The graphical report window, loaded by its first use.
     GrForm& grForm();
+
+    // Report Rack: the rule checks and the three reports.
+    void ReportRack_Click();
+    void ItemReport();
+    void MessageReport();
+    void GraphReport();
+    std::array<std::string, 4> idInfoTexts() const;
 
     // Totals and options.
     void ShowTotals();
@@ -181,4 +190,6 @@ private:
     LazyForm<AboutForm> aboutForm_;
     LazyForm<ContactForm> contactForm_;
     LazyForm<GrForm> grForm_;
+    LazyForm<TextReportForm> ItemReportForm;
+    LazyForm<TextReportForm> MessageReportForm;
 };

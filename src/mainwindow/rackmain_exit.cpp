@@ -6,6 +6,7 @@
 #include "mainwindow/rackmain.h"
 #include "platform/messageboxservice.h"
 #include "report/grform.h"
+#include "report/textreportform.h"
 
 void RackMain::Exit_Click() { close(); }
 
@@ -20,6 +21,8 @@ void RackMain::closeEvent(QCloseEvent* event) {
     aboutForm_.unload();
     contactForm_.unload();
     grForm_.unload();
+    ItemReportForm.unload();
+    MessageReportForm.unload();
     event->accept();
 }
 

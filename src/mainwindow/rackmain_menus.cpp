@@ -59,7 +59,7 @@ void RackMain::createMenus() {
 
     QMenu* Rack = addMenu(bar, "Rack", QStringLiteral("&Rack"));
     addItem(Rack, "RackClear", QStringLiteral("&Clear Rack"), this, &RackMain::RackClear_Click);
-    addInertItem(Rack, "ReportRack", QStringLiteral("&Report Rack"));
+    addItem(Rack, "ReportRack", QStringLiteral("&Report Rack"), this, &RackMain::ReportRack_Click);
 
     QMenu* options = addMenu(bar, "options", QStringLiteral("&Options"));
     autoplace = addOption(options, "autoplace", QStringLiteral("&Autoplace"), this,

@@ -9,9 +9,11 @@
 #include "platform/messageboxservice.h"
 #include "platform/picturebox.h"
 #include "platform/printerservice.h"
+#include "platform/textsurface.h"
 #include "platform/toplevel.h"
 #include "rackbuild/rackitem.h"
 #include "rackbuild/rackmodel.h"
+#include "report/reportprinting.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ GrForm::GrForm(QWidget* owner, const ProgramState& shared, const RackMainState& 
 }
 
 void GrForm::createControls() {
+    surface_ = new TextSurface(this);
+    surface_->setObjectName(QStringLiteral("report"));
+    surface_->setAccessibleName(QStringLiteral("Graphical Report"));
+
     printmebutton = new QPushButton(QStringLiteral("Print Me"), this);
     printmebutton->setObjectName(QStringLiteral("printmebutton"));
     placeTwips(printmebutton, {7200, 120, 975, 495});
@@ -63,6 +69,7 @@ void GrForm::createControls() {
     okbutton->setDefault(true);
     placeTwips(okbutton, {6120, 120, 975, 495});
     connect(okbutton, &QPushButton::clicked, this, &GrForm::okbutton_Click);
+    connect(printmebutton, &QPushButton::clicked, this, &GrForm::printmebutton_Click);
 
     Label1 = heading(this, "Label1", QStringLiteral("QNL"), {150, 1680, 1635, 420},
                      legacyFont(QStringLiteral("Bookman Old Style"), 15.75, true));
@@ -73,8 +80,7 @@ void GrForm::createControls() {
     Label4 =
         heading(this, "Label4", QStringLiteral("Configuration Display"), {120, 3030, 2145, 555},
                 legacyFont(QStringLiteral("Britannic Bold"), 9.75, true, true));
-    paint(Label3, kPurple);
-    paint(Label4, kPurple);
+    paintHeadings(false);
 
     grRackPic = new PictureBox(this);
     grRackPic->setObjectName(QStringLiteral("grRackPic"));
@@ -138,7 +144,6 @@ void GrForm::Form_Load() {
             "type is used in its place");
         Label1->setFont(legacyFont(systemFamily(), 10, true));
     }
-    paint(Label1, palette().color(QPalette::WindowText));
 
     const QString headings = screenBritannic ? QStringLiteral("Britannic Bold") : systemFamily();
     if (!screenBritannic) {
@@ -149,9 +154,7 @@ void GrForm::Form_Load() {
     Label2->setFont(withSize(headings, screenBritannic ? 11 : 10, Label2->font(), false));
     Label3->setFont(withSize(headings, screenBritannic ? 14 : 10, Label3->font(), true));
     Label4->setFont(withSize(headings, 10, Label4->font(), true));
-    paint(Label2, palette().color(QPalette::WindowText));
-    paint(Label3, kPurple);
-    paint(Label4, kPurple);
+    paintHeadings(false);
 
     // Loaded again after an unload, the window would otherwise show the
     // items already in the rack without their captions.
@@ -175,6 +178,63 @@ void GrForm::writeHeading() {
             Label2->clear();
             break;
     }
+}
+
+void GrForm::cls() { surface_->cls(); }
+
+void GrForm::printHeader(const std::vector<std::string>& lines) { surface_->setLines(lines); }
+
+QStringList GrForm::printedLines() const { return surface_->lines(); }
+
+TwipsRect GrForm::rackImagePlace() const { return grRackPic->twips(); }
+
+void GrForm::showRack(const PictureBox& drawing, int width, int height) {
+    grRackPic->setHeightTwips(height);
+    grRackPic->setWidthTwips(width);
+    grRackPic->copyPictureFrom(drawing);
+}
+
+void GrForm::placeItem(int position, const PictureBox& rackBox, const TwipsRect& picture,
+                       const TwipsRect& caption) {
+    PictureBox* copy = grpic_[position];
+    copy->show();
+    copy->setHeightTwips(picture.height);
+    copy->setWidthTwips(picture.width);
+    copy->copyPictureFrom(rackBox);
+    copy->setAccessibleName(rackBox.accessibleName());
+    placeTwips(itemdesc_[position], caption);
+    copy->moveTwips(picture.left, picture.top);
+}
+
+// On paper every heading is in the window-text colour; on screen the last two
+// are purple.
+void GrForm::paintHeadings(bool printing) {
+    const QColor text = palette().color(QPalette::WindowText);
+    paint(Label1, text);
+    paint(Label2, text);
+    paint(Label3, printing ? text : kPurple);
+    paint(Label4, printing ? text : kPurple);
+}
+
+void GrForm::printmebutton_Click() {
+    if (!printerInstalled(services_)) return;
+
+    const QStringList fonts = services_.printers.defaultPrinterFontNames();
+    const char* const needed[] = {"Arial", "Bookman Old Style", "Britannic Bold"};
+    bool missing = false;
+    for (const char* font : needed) {
+        if (fonts.contains(QLatin1String(font))) continue;
+        missing = true;
+        services_.messageBoxes.show(
+            QStringLiteral("The default printer does not have the %1 font; the Graphical Report "
+                           "is not printed")
+                .arg(QLatin1String(font)),
+            MsgBoxKind{MsgButtons::Ok, MsgIcon::Exclamation}, QLatin1String(ProductTag));
+    }
+    if (missing) return;
+
+    printWithoutButtons(*this, {okbutton, printmebutton}, services_,
+                        [this](bool printing) { paintHeadings(printing); });
 }
 
 void GrForm::okbutton_Click() { hide(); }

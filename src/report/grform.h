@@ -1,16 +1,20 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include <QDialog>
 
 #include "catalogue/programstate.h"
 #include "catalogue/rackmainstate.h"
 #include "platform/services.h"
+#include "platform/twipsrect.h"
 
 class PictureBox;
 class QLabel;
 class QPushButton;
+class TextSurface;
 
 // The graphical report window. The rack commands keep one caption per rack
 // position in step with the rack while it is loaded; the report gives the
@@ -28,17 +32,30 @@ public:
     QLabel* itemdesc(int position) const { return itemdesc_[position]; }
     PictureBox* grpic(int position) const { return grpic_[position]; }
 
+    // What the graphical report draws with.
+    void cls();
+    void printHeader(const std::vector<std::string>& lines);
+    QStringList printedLines() const;
+    // The heading names the rack the report draws.
+    void writeHeading();
+    TwipsRect rackImagePlace() const;
+    void showRack(const PictureBox& drawing, int width, int height);
+    void placeItem(int position, const PictureBox& rackBox, const TwipsRect& picture,
+                   const TwipsRect& caption);
+
     void reject() override;
 
 private:
     void createControls();
-    void writeHeading();
     void okbutton_Click();
+    void printmebutton_Click();
+    void paintHeadings(bool printing);
 
     const ProgramState& shared_;
     const RackMainState& rack_;
     Services& services_;
 
+    TextSurface* surface_ = nullptr;
     QPushButton* printmebutton = nullptr;
     QPushButton* okbutton = nullptr;
     QLabel* Label1 = nullptr;

@@ -3,9 +3,19 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
+#include "catalogue/programstate.h"
+#include "mainwindow/rackmain.h"
 #include "platform/printerservice.h"
+#include "platform/services.h"
+#include "platform/yieldservice.h"
+#include "support/fixedclock.h"
+#include "support/scriptedmessageboxes.h"
 
 namespace {
 
@@ -21,6 +31,31 @@ TEST(NoPrinter, NoneIsCountedAndPrintingThrowsInsteadOfCrashing) {
     QLabel window(QStringLiteral("Print Me"));
     window.resize(100, 40);
     EXPECT_THROW(printers.printWindowImage(window), std::runtime_error);
+}
+
+TEST(NoPrinter, PrintMeOnAReportExplainsThatThereIsNone) {
+    ScriptedMessageBoxes boxes;
+    QtPrinterService printers;
+    YieldService yielder;
+    FixedClock clock;
+    Services services{boxes, printers, yielder, clock};
+    ProgramState shared;
+    RackMain window(shared, services);
+    window.show();
+    window.findChild<QAction*>(QStringLiteral("ReportRack"))->trigger();
+    boxes.clear();
+    for (const char* name : {"ItemReportForm", "MessageReportForm", "grForm"}) {
+        SCOPED_TRACE(name);
+        auto* form = window.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(form, nullptr);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("printmebutton")),
+                          Qt::LeftButton);
+    }
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    for (const auto& shown : boxes.shown()) {
+        EXPECT_EQ(shown.text, QStringLiteral(" There is no printer configured on your system; "
+                                             "Please configure a printer before trying to print"));
+    }
 }
 
 }  // namespace

@@ -13,8 +13,10 @@ namespace {
 
 constexpr double kScreenDpi = 96.0;
 constexpr double kPointsPerInch = 72.0;
-// A pixel "differs" when one of its channels is off by more than this.
-constexpr int kChannelTolerance = 64;
+// A pixel "differs" when one of its channels is off by more than this. Text
+// comes back from the print system hinted for another resolution, so its
+// edges may be off by a third; missing text is off by far more.
+constexpr int kChannelTolerance = 96;
 // Share of differing pixels a good print may have: the blurred edges.
 constexpr double kDifferingShareLimit = 0.01;
 // How far around the origin a better fit is looked for, in pixels. One is

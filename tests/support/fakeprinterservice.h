@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/printerservice.h"
 
 // Printers and fonts as a test sets them up; printing records the window's
@@ -17,6 +19,8 @@ public:
     void setScreenFontNames(const QStringList& names) { screenFonts_ = names; }
     // From now on every print throws, as a printer failing mid-job would.
     void setFailPrinting(bool fail) { failPrinting_ = fail; }
+    // Runs with the window at the moment it is printed, to see what the paper would.
+    void setOnPrint(std::function<void(QWidget&)> look) { onPrint_ = std::move(look); }
 
     // The objectName of every window printed, in order; failed prints are not listed.
     const QStringList& printedWindows() const { return printed_; }
@@ -26,5 +30,6 @@ private:
     QStringList printerFonts_;
     QStringList screenFonts_;
     bool failPrinting_ = false;
+    std::function<void(QWidget&)> onPrint_;
     QStringList printed_;
 };

@@ -1,0 +1,69 @@
+#include "report/textreportform.h"
+
+#include <QPushButton>
+
+#include "platform/legacyfonts.h"
+#include "platform/textsurface.h"
+#include "platform/toplevel.h"
+#include "report/reportprinting.h"
+
+const TextReportLayout kItemReportLayout{
+    "ItemReportForm", "Item Report", {180, 540, 8175, 6315}, {6000, 120, 975, 495},
+    {7080, 120, 975, 495}, true};
+
+const TextReportLayout kMessageReportLayout{
+    "MessageReportForm", "Message Report", {195, 615, 8115, 6225}, {5880, 120, 975, 495},
+    {6960, 120, 975, 495}, false};
+
+namespace {
+
+QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption,
+                          const TwipsRect& rect) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(windowFont(true));
+    placeTwips(button, rect);
+    return button;
+}
+
+}  // namespace
+
+TextReportForm::TextReportForm(QWidget* owner, const TextReportLayout& layout, Services& services)
+    : QDialog(owner, Qt::Window), services_(services) {
+    setObjectName(QLatin1String(layout.objectName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QLatin1String(layout.caption));
+
+    surface_ = new TextSurface(this);
+    surface_->setObjectName(QStringLiteral("report"));
+    surface_->setAccessibleName(QLatin1String(layout.caption));
+    okbutton = reportButton(this, "okbutton", QStringLiteral("OK"), layout.okbutton);
+    okbutton->setDefault(true);
+    printmebutton =
+        reportButton(this, "printmebutton", QStringLiteral("Print Me"), layout.printmebutton);
+    if (layout.okFirstInTabOrder) {
+        setTabOrder(okbutton, printmebutton);
+    } else {
+        setTabOrder(printmebutton, okbutton);
+    }
+    connect(okbutton, &QPushButton::clicked, this, &TextReportForm::okbutton_Click);
+    connect(printmebutton, &QPushButton::clicked, this, &TextReportForm::printmebutton_Click);
+
+    placeClientArea(this, layout.window);
+}
+
+void TextReportForm::cls() { surface_->cls(); }
+
+void TextReportForm::print(const std::vector<std::string>& lines) { surface_->setLines(lines); }
+
+QStringList TextReportForm::printedLines() const { return surface_->lines(); }
+
+void TextReportForm::okbutton_Click() { hide(); }
+
+// Escape answers as OK does.
+void TextReportForm::reject() { okbutton_Click(); }
+
+void TextReportForm::printmebutton_Click() {
+    if (!printerInstalled(services_)) return;
+    printWithoutButtons(*this, {okbutton, printmebutton}, services_);
+}
