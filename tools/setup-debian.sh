@@ -13,6 +13,7 @@ packages=(
   openbox xdotool
   cups cups-client printer-driver-cups-pdf poppler-utils libcups2-dev
   clang libclang-rt-14-dev
+  desktop-file-utils
 )
 
 missing=()
