@@ -7,6 +7,7 @@
 #include "mainwindow/contactform.h"
 #include "mainwindow/programicon.h"
 #include "platform/twips.h"
+#include "rackfile/savingfil.h"
 #include "report/grform.h"
 
 RackMain::RackMain(ProgramState& shared, Services& services, QWidget* parent)
@@ -22,7 +23,8 @@ RackMain::RackMain(ProgramState& shared, Services& services, QWidget* parent)
           auto* form = new GrForm(this, shared_, vars_, services_);
           form->Form_Load();
           return form;
-      }) {
+      }),
+      savingFil_([this] { return new SAVINGFIL(*this, shared_, services_); }) {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QStringLiteral("QNL Stackwright"));
     setWindowIcon(programIcon());

@@ -5,6 +5,7 @@
 #include "mainwindow/contactform.h"
 #include "mainwindow/rackmain.h"
 #include "platform/messageboxservice.h"
+#include "rackfile/savingfil.h"
 #include "report/grform.h"
 
 void RackMain::Exit_Click() { close(); }
@@ -20,6 +21,7 @@ void RackMain::closeEvent(QCloseEvent* event) {
     aboutForm_.unload();
     contactForm_.unload();
     grForm_.unload();
+    if (SAVINGFIL* dialog = savingFil_.ifLoaded()) dialog->unload();
     event->accept();
 }
 
