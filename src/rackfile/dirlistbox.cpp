@@ -5,13 +5,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::open);
-}
+namespace {
 
-bool DirListBox::canRead(const QString& directory) {
+bool canRead(const QString& directory) {
     const QFileInfo info(directory);
     return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+}  // namespace
+
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::open);
 }
 
 void DirListBox::setPath(const QString& path) {

@@ -16,8 +16,6 @@ public:
     // directory cannot be read.
     void setPath(const QString& path);
 
-    static bool canRead(const QString& directory);
-
 signals:
     void Change();
 

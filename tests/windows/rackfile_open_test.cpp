@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QLabel>
 
 #include "rackfile/rackfilewriter.h"
@@ -29,7 +31,7 @@ MsgBoxKind kindOf(const QString& text) {
     return {MsgButtons::Ok, MsgIcon::Critical};
 }
 
-QByteArray rackFile(const char* header, const QByteArray& body) {
+QByteArray rackFile(const QByteArray& header, const QByteArray& body) {
     return QByteArray(header) + "\r\n" + body;
 }
 constexpr const char* kHeader = R"("QNL Stackwright","Version 1","02")";
@@ -113,7 +115,7 @@ TEST_F(OpenRackTest, TheOpenButtonChecksAFileInOrderBeforeAnythingIsReplayed) {
     enum class Dialog { Open, Unloaded };
     struct Case {
         const char* name;
-        const char* file;  // nullptr: there is no file
+        std::optional<QByteArray> file;  // none: there is no file
         std::vector<MsgAnswer> answers;
         QStringList messages;
         Dialog dialog;
@@ -121,87 +123,39 @@ TEST_F(OpenRackTest, TheOpenButtonChecksAFileInOrderBeforeAnythingIsReplayed) {
         int rackSizeU;
         std::vector<std::pair<int, int>> items;
     };
+    const QByteArray otherVersion = R"("QNL Stackwright","Version 1","2")";
+    // clang-format off
     const std::vector<Case> cases = {
-        {"missing file", nullptr, {}, {kNoSuchFile}, Dialog::Unloaded, false, 0, {}},
-        {"another product",
-         "\"QNL Rackwright\",\"Version 1\",\"02\"\r\n1\r\n24\r\n7,3\r\n",
-         {},
-         {kNotARackFile},
-         Dialog::Open,
-         false,
-         0,
-         {}},
-        {"the product in other letters",
-         "\"qnl STACKWRIGHT\",\"version 1\",\"02\"\r\n1\r\n24\r\n7,3\r\n",
-         {},
-         {},
-         Dialog::Unloaded,
-         true,
-         24,
-         {{7, 3}}},
-        {"another version, answered No",
-         "\"QNL Stackwright\",\"Version 1\",\"2\"\r\n1\r\n24\r\n7,3\r\n",
-         {MsgAnswer::No},
-         {kOldVersion},
-         Dialog::Open,
-         false,
-         0,
-         {}},
-        {"another version, answered Yes",
-         "\"QNL Stackwright\",\"Version 1\",\"2\"\r\n1\r\n24\r\n7,3\r\n",
-         {MsgAnswer::Yes},
-         {kOldVersion},
-         Dialog::Unloaded,
-         true,
-         24,
-         {{7, 3}}},
-        {"an empty file", "", {}, {kWrongFormat}, Dialog::Open, false, 0, {}},
-        {"a count that is no number",
-         "\"QNL Stackwright\",\"Version 1\",\"02\"\r\nx\r\n24\r\n",
-         {},
-         {kWrongFormat},
-         Dialog::Open,
-         false,
-         0,
-         {}},
-        {"a model its kind has not",
-         "\"QNL Stackwright\",\"Version 1\",\"02\"\r\n1\r\n24\r\n7,9\r\n",
-         {},
-         {kWrongFormat},
-         Dialog::Open,
-         false,
-         0,
-         {}},
-        {"a count beyond the item lines",
-         "\"QNL Stackwright\",\"Version 1\",\"02\"\r\n3\r\n24\r\n7,3\r\n",
-         {},
-         {kWrongFormat},
-         Dialog::Open,
-         false,
-         0,
-         {}},
-        {"rack type 30",
-         "\"QNL Stackwright\",\"Version 1\",\"02\"\r\n2\r\n30\r\n7,3\r\n4,0\r\n",
-         {},
-         {kNoRack, kNoRack},
-         Dialog::Unloaded,
-         true,
-         0,
-         {}},
-        {"a count of 0",
-         "\"QNL Stackwright\",\"Version 1\",\"02\"\r\n0\r\n44\r\n7,3\r\n",
-         {},
-         {},
-         Dialog::Unloaded,
-         true,
-         44,
-         {}},
+        {"missing file", std::nullopt, {},
+         {kNoSuchFile}, Dialog::Unloaded, false, 0, {}},
+        {"another product", rackFile(R"("QNL Rackwright","Version 1","02")", "1\r\n24\r\n7,3\r\n"), {},
+         {kNotARackFile}, Dialog::Open, false, 0, {}},
+        {"the product and version in other letters",
+         rackFile(R"("qnl STACKWRIGHT","version 1","02")", "1\r\n24\r\n7,3\r\n"), {},
+         {}, Dialog::Unloaded, true, 24, {{7, 3}}},
+        {"another version, answered No", rackFile(otherVersion, "1\r\n24\r\n7,3\r\n"), {MsgAnswer::No},
+         {kOldVersion}, Dialog::Open, false, 0, {}},
+        {"another version, answered Yes", rackFile(otherVersion, "1\r\n24\r\n7,3\r\n"), {MsgAnswer::Yes},
+         {kOldVersion}, Dialog::Unloaded, true, 24, {{7, 3}}},
+        {"an empty file", QByteArray(), {},
+         {kWrongFormat}, Dialog::Open, false, 0, {}},
+        {"a count that is no number", rackFile(kHeader, "x\r\n24\r\n"), {},
+         {kWrongFormat}, Dialog::Open, false, 0, {}},
+        {"a model its kind has not", rackFile(kHeader, "1\r\n24\r\n7,9\r\n"), {},
+         {kWrongFormat}, Dialog::Open, false, 0, {}},
+        {"a count beyond the item lines", rackFile(kHeader, "3\r\n24\r\n7,3\r\n"), {},
+         {kWrongFormat}, Dialog::Open, false, 0, {}},
+        {"rack type 30", rackFile(kHeader, "2\r\n30\r\n7,3\r\n4,0\r\n"), {},
+         {kNoRack, kNoRack}, Dialog::Unloaded, true, 0, {}},
+        {"a count of 0", rackFile(kHeader, "0\r\n44\r\n7,3\r\n"), {},
+         {}, Dialog::Unloaded, true, 44, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
         const QString file = path("rack.skw");
-        if (c.file) write(file, c.file);
+        if (c.file) write(file, *c.file);
         action(QStringLiteral("Open"))->trigger();
         typePath(file);
         for (MsgAnswer a : c.answers) boxes.queueAnswer(a);
@@ -326,6 +280,58 @@ TEST_F(OpenRackTest, ARackBuiltWhileTheDialogIsOpenIsClearedAgainFirst) {
     EXPECT_EQ(listed(), (std::vector<std::pair<int, int>>{{0, 0}}));
     EXPECT_EQ(shared.RackSizeU, 44);
     EXPECT_EQ(shared.RackItemCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenRackTest, ExitDuringAFlyingReplayEndsTheProgramOnceTheOpenHasEnded) {
+    write(path("rack.skw"), rackFile(kHeader, "2\r\n44\r\n0,0\r\n7,3\r\n"));
+    instantMove(true);  // so the replay flies its items
+    action(QStringLiteral("Open"))->trigger();
+    typePath(path("rack.skw"));
+    atYield(3, [this] {
+        boxes.queueAnswer(MsgAnswer::Yes);
+        action(QStringLiteral("Exit"))->trigger();
+    });
+    press("OKButton");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(listed(), (std::vector<std::pair<int, int>>{{0, 0}, {7, 3}}));
+    EXPECT_EQ(messages().back(), QStringLiteral("Your rack contains unsaved work.  Are you sure "
+                                                "you want to exit and lose your work?"));
+}
+
+TEST_F(OpenRackTest, ADialogThatCannotLoadEndsInTheMessageOfSaveAsOrOpen) {
+    // The current directory is gone, so the dialog has nothing to list.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+    ASSERT_TRUE(QDir::setCurrent(path("gone")));
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("gone")));
+    instantMove(true);
+    chooseRack(24);
+    add(kFiller1U.Kind, kFiller1U.Sub);
+    struct Case {
+        const char* command;
+        const char* message;
+        MsgIcon icon;
+    };
+    const Case cases[] = {
+        {"SaveAs", "Error Occurred", MsgIcon::Exclamation},
+        {"Open", "error occurred", MsgIcon::Critical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        shared.UnsavedChanges = false;
+        boxes.clear();
+        action(QLatin1String(c.command))->trigger();
+        finishUnloads();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, QLatin1String(c.message));
+        EXPECT_EQ(boxes.shown()[0].kind, (MsgBoxKind{MsgButtons::Ok, c.icon}));
+        EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("QNL Stackwright"));
+        EXPECT_TRUE(window->findChildren<SAVINGFIL*>().isEmpty()) << "nothing half loaded";
+    }
 }
 
 }  // namespace
