@@ -7,6 +7,7 @@
 #include "mainwindow/contactform.h"
 #include "mainwindow/programicon.h"
 #include "platform/twips.h"
+#include "rackfile/savingfil.h"
 #include "report/grform.h"
 #include "report/textreportform.h"
 
@@ -26,7 +27,8 @@ RackMain::RackMain(ProgramState& shared, Services& services, QWidget* parent)
       }),
       ItemReportForm([this] { return new TextReportForm(this, kItemReportLayout, services_); }),
       MessageReportForm(
-          [this] { return new TextReportForm(this, kMessageReportLayout, services_); }) {
+          [this] { return new TextReportForm(this, kMessageReportLayout, services_); }),
+      savingFil_([this] { return new SAVINGFIL(*this, shared_, services_); }) {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QStringLiteral("QNL Stackwright"));
     setWindowIcon(programIcon());

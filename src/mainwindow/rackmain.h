@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class SAVINGFIL;
 
 // The main window. Handlers keep the names of the controls and events they
 // serve, so any behaviour can be found from its name; each is glue that reads
@@ -192,4 +193,19 @@ private:
     LazyForm<GrForm> grForm_;
     LazyForm<TextReportForm> ItemReportForm;
     LazyForm<TextReportForm> MessageReportForm;
+
+    // ---- Rack files (rackfile/): the File menu's Open, Save and Save As,
+    // the open/save dialog, and the controls that dialog reads and writes.
+public:
+    QString itemNoText() const;
+    void setSSPanel1Caption(const QString& caption);
+    OptionButton& rackOption(std::int16_t sizeU) const;
+
+private:
+    void Open_Click();
+    void Save_Click();
+    void SaveAs_Click();
+
+    LazyForm<SAVINGFIL> savingFil_;
+    // ---- end of rack files
 };

@@ -5,6 +5,7 @@
 #include "mainwindow/contactform.h"
 #include "mainwindow/rackmain.h"
 #include "platform/messageboxservice.h"
+#include "rackfile/savingfil.h"
 #include "report/grform.h"
 #include "report/textreportform.h"
 
@@ -23,6 +24,7 @@ void RackMain::closeEvent(QCloseEvent* event) {
     grForm_.unload();
     ItemReportForm.unload();
     MessageReportForm.unload();
+    if (SAVINGFIL* dialog = savingFil_.ifLoaded()) dialog->unload();
     event->accept();
 }
 

@@ -23,13 +23,6 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, RackMain
     return action;
 }
 
-// Items whose handlers come with the rack, report and file commands.
-QAction* addInertItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 void addSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
@@ -50,10 +43,12 @@ void RackMain::createMenus() {
     bar->setObjectName(QStringLiteral("menuBar"));
 
     QMenu* File = addMenu(bar, "File", QStringLiteral("&File"));
-    addInertItem(File, "Open", QStringLiteral("&Open"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(File, "Open", QStringLiteral("&Open"), this, &RackMain::Open_Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     addSeparator(File, "ignore1");
-    addInertItem(File, "Save", QStringLiteral("&Save"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    addInertItem(File, "SaveAs", QStringLiteral("Save &As"));
+    addItem(File, "Save", QStringLiteral("&Save"), this, &RackMain::Save_Click)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(File, "SaveAs", QStringLiteral("Save &As"), this, &RackMain::SaveAs_Click);
     addSeparator(File, "ignore2");
     addItem(File, "Exit", QStringLiteral("E&xit"), this, &RackMain::Exit_Click);
 
