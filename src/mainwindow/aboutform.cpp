@@ -6,9 +6,10 @@
 #include "mainwindow/programicon.h"
 #include "platform/legacyfonts.h"
 #include "platform/picturebox.h"
+#include "platform/toplevel.h"
 
 AboutForm::AboutForm(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(programIcon());
@@ -21,8 +22,7 @@ AboutForm::AboutForm(QWidget* owner)
     controls::label(this, QStringLiteral("Label1"), QStringLiteral("QNL Stackwright"),
                     {120, 120, 1815, 255});
     controls::label(this, QStringLiteral("Label2"),
-                    QStringLiteral("Copyright (C) QNL Corporation 1997"),
-                    {120, 360, 4335, 255});
+                    QStringLiteral("Copyright (C) QNL Corporation 1997"), {120, 360, 4335, 255});
     PictureBox* Picture1 =
         controls::pictureBox(this, QStringLiteral("Picture1"), {240, 960, 495, 555}, false);
     Picture1->setPicture(programIcon().pixmap(32, 32));
@@ -36,7 +36,11 @@ AboutForm::AboutForm(QWidget* owner)
     connect(Command1, &QPushButton::clicked, this, &AboutForm::Command1_Click);
 
     setFixedSize(twipsToPixels(4605), twipsToPixels(1710));
-    move(twipsToPixels(1170), twipsToPixels(2220));
+    placeClientArea(this, {1170, 2220, 4605, 1710});
 }
+
+// Without a control box OK is the only way out: neither Escape nor a close
+// request from the window system hides the window.
+void AboutForm::reject() {}
 
 void AboutForm::Command1_Click() { hide(); }

@@ -1,5 +1,6 @@
 #include "mainwindow/contactform.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -7,8 +8,9 @@
 #include "mainwindow/programicon.h"
 #include "platform/legacyfonts.h"
 #include "platform/picturebox.h"
+#include "platform/toplevel.h"
 
-ContactForm::ContactForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+ContactForm::ContactForm(QWidget* owner) : QDialog(owner, Qt::Window) {
     setObjectName(QStringLiteral("ContactForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Contacting QNL"));
@@ -36,9 +38,9 @@ ContactForm::ContactForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     }
     findChild<QLabel*>(QStringLiteral("Label1"))->setFont(windowFont(true));
 
-    PictureBox* logopic = controls::pictureBox(this, QStringLiteral("logopic"),
-                                               {3480, 240, 2085, 945}, false,
-                                               QStringLiteral("logosmall.png"));
+    PictureBox* logopic =
+        controls::pictureBox(this, QStringLiteral("logopic"), {3480, 240, 2085, 945}, false,
+                             QStringLiteral("logosmall.png"));
     logopic->setAccessibleName(QStringLiteral("QNL logo"));
 
     auto* Command1 = new QPushButton(QStringLiteral("OK"), this);
@@ -48,8 +50,16 @@ ContactForm::ContactForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     placeTwips(Command1, {2400, 2400, 855, 495});
     connect(Command1, &QPushButton::clicked, this, &ContactForm::Command1_Click);
 
-    resize(twipsToPixels(5670), twipsToPixels(3075));
-    move(twipsToPixels(1260), twipsToPixels(1995));
+    placeClientArea(this, {1260, 1995, 5670, 3075});
+}
+
+// OK and the frame's close button are the ways out; Escape is none.
+void ContactForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ContactForm::Command1_Click() { hide(); }

@@ -52,6 +52,9 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption,
                  const TwipsRect& rect) {
     auto* f = new QGroupBox(caption, parent);
     f->setObjectName(name);
+    // Screen readers name a control without a name of its own after the frame
+    // around it, which would give a frame inside a frame the outer caption.
+    f->setAccessibleName(caption);
     placeTwips(f, rect);
     return f;
 }

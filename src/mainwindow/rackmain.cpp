@@ -1,11 +1,11 @@
 #include "mainwindow/rackmain.h"
 
-#include <QIcon>
-#include <QMenuBar>
+#include <QLayout>
 
 #include "mainwindow/aboutform.h"
 #include "mainwindow/contactform.h"
 #include "mainwindow/programicon.h"
+#include "platform/toplevel.h"
 #include "platform/twips.h"
 #include "rackfile/savingfil.h"
 #include "report/grform.h"
@@ -43,9 +43,9 @@ RackMain::~RackMain() = default;
 GrForm& RackMain::grForm() { return grForm_.get(); }
 
 void RackMain::placeWindow() {
-    // The client area below the menu bar opens at 315, 810 twips and cannot be resized.
-    const int menuHeight = menuBar()->sizeHint().height();
-    const QSize client = centralWidget()->size();
-    setFixedSize(client.width(), client.height() + menuHeight);
-    move(twipsToPixels(315), twipsToPixels(810) - menuHeight);
+    // The window cannot be resized: it is its menu bar and, below that, a client
+    // area that opens at 315, 810.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const TwipsRect client = twipsOf(centralWidget());
+    placeClientArea(this, {315, 810, client.width, client.height}, centralWidget());
 }

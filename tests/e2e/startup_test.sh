@@ -4,15 +4,11 @@
 # picture of the screen.
 set -euo pipefail
 program=${1:?usage: startup_test.sh PROGRAM}
+source "$(dirname "$0")/virtualdisplay.sh"
 
-if [ -z "${DISPLAY_UNDER_TEST:-}" ]; then
-  exec env DISPLAY_UNDER_TEST=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-unset QT_QPA_PLATFORM
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+background_pids+=("$pid")
 
 caption="QNL Stackwright Version 1.02"
 for _ in $(seq 1 100); do

@@ -78,6 +78,32 @@ TEST_F(HelpTest, ContactWindowHidesOnOkAndUnloadsWhenClosed) {
     EXPECT_TRUE(window->findChild<ContactForm*>()->isVisible());
 }
 
+TEST_F(HelpTest, EscapeClosesNeitherAboutNorContact) {
+    struct Case {
+        const char* item;
+        const char* form;
+    };
+    const Case cases[] = {{"About", "AboutForm"}, {"contactQNL", "ContactForm"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        action(QLatin1String(c.item))->trigger();
+        QPointer<QWidget> form = child(QLatin1String(c.form));
+        ASSERT_NE(form, nullptr);
+        QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(form.isNull());
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(HelpTest, AboutRefusesToCloseFromOutside) {
+    action(QStringLiteral("About"))->trigger();
+    AboutForm* about = window->findChild<AboutForm*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->close());  // as the window system's close request would
+    EXPECT_TRUE(about->isVisible());
+}
+
 using ExitTest = RackMainTest;
 
 TEST_F(ExitTest, WithoutUnsavedWorkEveryWayOutClosesAtOnce) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "rackmainfixture.h"
 
 namespace {
@@ -24,6 +26,36 @@ TEST_F(OptionsTest, ToggleBeforeAnyPaletteClickShowsTheCurrentServer) {
     EXPECT_EQ(text("WeightTextTot"), "0.0 kg");
     // Redrawing sets no selection.
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(palette(i)->hasBorder()) << i;
+}
+
+// Each of the two display options, toggled alone, redraws the item shown and
+// the totals, so the two never disagree on the unit or the voltage.
+TEST_F(OptionsTest, UnitOrVoltageToggleAloneRedrawsItemAndTotals) {
+    struct Shown {
+        const char* box;
+        const char* toggled;
+        const char* restored;
+    };
+    struct Case {
+        const char* item;
+        std::vector<Shown> boxes;
+    };
+    const Case cases[] = {
+        {"curr120",
+         {{"AmpsText", " 5.25 A@240V", " 10.5 A@120V"}, {"AmpsTextTot", " 0 A@240V", " 0 A@120V"}}},
+        {"metric",
+         {{"WidthText", "48.26cm", " 19\""},
+          {"WeightText", "41.36kg", " 91lbs"},
+          {"WeightTextTot", "0.0 kg", " 0 lbs"}}},
+    };
+    clickPalette(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        action(QLatin1String(c.item))->trigger();
+        for (const Shown& b : c.boxes) EXPECT_EQ(text(QLatin1String(b.box)), b.toggled) << b.box;
+        action(QLatin1String(c.item))->trigger();
+        for (const Shown& b : c.boxes) EXPECT_EQ(text(QLatin1String(b.box)), b.restored) << b.box;
+    }
 }
 
 TEST_F(OptionsTest, EachOptionFlipsItsCheckMarkAndValue) {
