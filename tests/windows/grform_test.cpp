@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "rackbuildfixture.h"
+#include "support/exposedaswindow.h"
 
 namespace {
 
@@ -77,10 +78,7 @@ TEST_F(GrFormTest, ControlsStandAtTheirTwips) {
 TEST_F(GrFormTest, ScreenReadersMeetItAsAWindowNamedByItsCaption) {
     chooseRack(24);
     add(kServer.Kind);
-    QAccessibleInterface* ax = QAccessible::queryAccessibleInterface(report());
-    ASSERT_NE(ax, nullptr);
-    EXPECT_TRUE(ax->role() == QAccessible::Dialog || ax->role() == QAccessible::Window);
-    EXPECT_EQ(ax->text(QAccessible::Name), QStringLiteral("Graphical Report"));
+    EXPECT_TRUE(exposedAsWindow(report(), QStringLiteral("Graphical Report")));
 }
 
 TEST_F(GrFormTest, LoadWarnsOncePerMissingFontInOrderAndFallsBack) {

@@ -7,6 +7,7 @@
 #include "rackbuildfixture.h"
 #include "report/itemreport.h"
 #include "report/textreportform.h"
+#include "support/exposedaswindow.h"
 
 namespace {
 
@@ -225,7 +226,8 @@ TEST_F(ReportTest, AFailingPrinterIsReportedAndTheWindowStaysWhole) {
     QWidget* form = textReport("ItemReportForm");
     QTest::mouseClick(button(form, "printmebutton"), Qt::LeftButton);
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("The report could not be printed")));
+    EXPECT_TRUE(
+        boxes.shown()[0].text.startsWith(QStringLiteral("The report could not be printed")));
     EXPECT_TRUE(button(form, "printmebutton")->isVisible());
     EXPECT_TRUE(form->isVisible());
 }
@@ -266,10 +268,7 @@ TEST_F(ReportTest, ScreenReadersReadTheReportsAndTheirWindows) {
     for (const char* name : {"ItemReportForm", "MessageReportForm"}) {
         SCOPED_TRACE(name);
         TextReportForm* form = textReport(name);
-        QAccessibleInterface* windowAx = QAccessible::queryAccessibleInterface(form);
-        EXPECT_TRUE(windowAx->role() == QAccessible::Dialog ||
-                    windowAx->role() == QAccessible::Window);
-        EXPECT_EQ(windowAx->text(QAccessible::Name), form->windowTitle());
+        EXPECT_TRUE(exposedAsWindow(form, form->windowTitle()));
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(
             form->findChild<QWidget*>(QStringLiteral("report")));
         ASSERT_NE(text, nullptr);

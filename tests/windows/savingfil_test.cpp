@@ -5,6 +5,7 @@
 #include "rackfile/dirlistbox.h"
 #include "rackfile/filelistbox.h"
 #include "rackfilefixture.h"
+#include "support/exposedaswindow.h"
 
 namespace {
 
@@ -96,10 +97,7 @@ TEST_F(SavingFilTest, ItStandsAtItsTwipsWithEveryControlInTabOrder) {
     EXPECT_EQ(chain, names) << "tab order";
     EXPECT_EQ(d->focusWidget(), dirList()) << "the directory list has the focus at open";
 
-    QAccessibleInterface* ax = QAccessible::queryAccessibleInterface(d);
-    ASSERT_NE(ax, nullptr);
-    EXPECT_EQ(ax->role(), QAccessible::Dialog);
-    EXPECT_EQ(ax->text(QAccessible::Name), QStringLiteral("Save File"));
+    EXPECT_TRUE(exposedAsWindow(d, QStringLiteral("Save File")));
 }
 
 TEST_F(SavingFilTest, EachModeSetsCaptionButtonsAndFileListAndKeepsThePathBox) {
