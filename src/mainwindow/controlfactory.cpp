@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 
 #include "platform/legacyfonts.h"
 #include "platform/picturebox.h"
@@ -57,6 +58,20 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption,
     f->setAccessibleName(caption);
     placeTwips(f, rect);
     return f;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const TwipsRect& rect) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    placeTwips(b, rect);
+    return b;
+}
+
+void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
+    QPalette p = control->palette();
+    p.setColor(role, colour);
+    control->setPalette(p);
 }
 
 PictureBox* pictureBox(QWidget* parent, const QString& name, const TwipsRect& rect, bool border,

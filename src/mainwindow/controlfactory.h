@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <Qt>
 
@@ -10,6 +11,7 @@ class PictureBox;
 class QLabel;
 class QLineEdit;
 class QGroupBox;
+class QPushButton;
 class QWidget;
 
 // Builds the standard controls of a window at their twips places, with the
@@ -25,6 +27,10 @@ QLabel* blackHeading(QWidget* parent, const QString& name, const QString& text,
 QLineEdit* textBox(QWidget* parent, const QString& name, const TwipsRect& rect, bool editable);
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption,
                  const TwipsRect& rect);
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
+                    const TwipsRect& rect);
+// Gives one colour of a control's palette, leaving the others as they are.
+void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour);
 PictureBox* pictureBox(QWidget* parent, const QString& name, const TwipsRect& rect, bool border,
                        const QString& picture = {});
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -102,6 +104,8 @@ private:
     void ReportRack_Click();
     void ItemReport();
     void MessageReport();
+    void showTextReport(LazyForm<TextReportForm>& window, const char* failure,
+                        const std::function<std::vector<std::string>()>& lines);
     void GraphReport();
     std::array<std::string, 4> idInfoTexts() const;
 

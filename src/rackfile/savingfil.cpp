@@ -32,17 +32,13 @@ QString joined(const QString& directory, const QString& name) {
 // that has the focus.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                     const TwipsRect& rect) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
+    QPushButton* b = controls::button(parent, QLatin1String(name), caption, rect);
     b->setAutoDefault(false);
-    placeTwips(b, rect);
     return b;
 }
 
 void paintText(QWidget* list, const QColor& colour) {
-    QPalette p = list->palette();
-    p.setColor(QPalette::Text, colour);
-    list->setPalette(p);
+    controls::setColour(list, QPalette::Text, colour);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "catalogue/producttexts.h"
+#include "mainwindow/controlfactory.h"
 #include "platform/legacyfonts.h"
 #include "platform/messageboxservice.h"
 #include "platform/picturebox.h"
@@ -21,17 +22,13 @@ const QColor kPurple(128, 0, 128);
 
 QLabel* heading(QWidget* parent, const char* name, const QString& text, const TwipsRect& rect,
                 const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = controls::label(parent, QLatin1String(name), text, rect);
     label->setFont(font);
-    placeTwips(label, rect);
     return label;
 }
 
 void paint(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
+    controls::setColour(label, QPalette::WindowText, colour);
 }
 
 QFont withSize(const QString& family, double points, const QFont& design, bool italic) {
@@ -61,13 +58,11 @@ void GrForm::createControls() {
     surface_->setObjectName(QStringLiteral("report"));
     surface_->setAccessibleName(QStringLiteral("Graphical Report"));
 
-    printmebutton = new QPushButton(QStringLiteral("Print Me"), this);
-    printmebutton->setObjectName(QStringLiteral("printmebutton"));
-    placeTwips(printmebutton, {7200, 120, 975, 495});
-    okbutton = new QPushButton(QStringLiteral("OK"), this);
-    okbutton->setObjectName(QStringLiteral("okbutton"));
+    printmebutton = controls::button(this, QStringLiteral("printmebutton"),
+                                     QStringLiteral("Print Me"), {7200, 120, 975, 495});
+    okbutton = controls::button(this, QStringLiteral("okbutton"), QStringLiteral("OK"),
+                                {6120, 120, 975, 495});
     okbutton->setDefault(true);
-    placeTwips(okbutton, {6120, 120, 975, 495});
     connect(okbutton, &QPushButton::clicked, this, &GrForm::okbutton_Click);
     connect(printmebutton, &QPushButton::clicked, this, &GrForm::printmebutton_Click);
 

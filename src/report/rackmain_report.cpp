@@ -44,30 +44,31 @@ std::array<std::string, 4> RackMain::idInfoTexts() const {
 }
 
 void RackMain::ItemReport() {
-    try {
-        TextReportForm& form = ItemReportForm.get();
-        form.cls();
-        form.show();
-        form.raise();
-        form.print(itemReportLines(idInfoTexts(), services_.clock.now(), shared_, vars_));
-    } catch (const std::exception&) {
-        reportFailed(services_, "Can NOT load Items report.  Could be running low on memory",
-                     MsgIcon::Exclamation);
-        ItemReportForm.unload();
-    }
+    showTextReport(
+        ItemReportForm, "Can NOT load Items report.  Could be running low on memory",
+        [this] { return itemReportLines(idInfoTexts(), services_.clock.now(), shared_, vars_); });
 }
 
 void RackMain::MessageReport() {
+    showTextReport(
+        MessageReportForm, "Can NOT load report.  Could be running low on memory", [this] {
+            return messageReportLines(idInfoTexts(), services_.clock.now(), shared_, vars_);
+        });
+}
+
+// A report that fails says so and takes its window away with whatever it had
+// printed; Report Rack goes on with the next one.
+void RackMain::showTextReport(LazyForm<TextReportForm>& window, const char* failure,
+                              const std::function<std::vector<std::string>()>& lines) {
     try {
-        TextReportForm& form = MessageReportForm.get();
+        TextReportForm& form = window.get();
         form.cls();
         form.show();
         form.raise();
-        form.print(messageReportLines(idInfoTexts(), services_.clock.now(), shared_, vars_));
+        form.print(lines());
     } catch (const std::exception&) {
-        reportFailed(services_, "Can NOT load report.  Could be running low on memory",
-                     MsgIcon::Exclamation);
-        MessageReportForm.unload();
+        reportFailed(services_, failure, MsgIcon::Exclamation);
+        window.unload();
     }
 }
 

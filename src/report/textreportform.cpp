@@ -2,27 +2,26 @@
 
 #include <QPushButton>
 
+#include "mainwindow/controlfactory.h"
 #include "platform/legacyfonts.h"
 #include "platform/textsurface.h"
 #include "platform/toplevel.h"
 #include "report/reportprinting.h"
 
-const TextReportLayout kItemReportLayout{
-    "ItemReportForm", "Item Report", {180, 540, 8175, 6315}, {6000, 120, 975, 495},
-    {7080, 120, 975, 495}, true};
+const TextReportLayout kItemReportLayout{"ItemReportForm",       "Item Report",
+                                         {180, 540, 8175, 6315}, {6000, 120, 975, 495},
+                                         {7080, 120, 975, 495},  true};
 
-const TextReportLayout kMessageReportLayout{
-    "MessageReportForm", "Message Report", {195, 615, 8115, 6225}, {5880, 120, 975, 495},
-    {6960, 120, 975, 495}, false};
+const TextReportLayout kMessageReportLayout{"MessageReportForm",    "Message Report",
+                                            {195, 615, 8115, 6225}, {5880, 120, 975, 495},
+                                            {6960, 120, 975, 495},  false};
 
 namespace {
 
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption,
                           const TwipsRect& rect) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = controls::button(parent, QLatin1String(name), caption, rect);
     button->setFont(windowFont(true));
-    placeTwips(button, rect);
     return button;
 }
 

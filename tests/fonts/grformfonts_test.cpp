@@ -5,30 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/programstate.h"
 #include "fonts/fontsetup.h"
-#include "mainwindow/rackmain.h"
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
-#include "platform/printerservice.h"
-#include "platform/services.h"
-#include "platform/yieldservice.h"
 #include "report/grform.h"
-#include "support/fixedclock.h"
-#include "support/scriptedmessageboxes.h"
+#include "support/realprintersmainwindow.h"
 
 namespace {
 
 // The graphical report window's font checks against the fonts this process
 // really has: the three warnings and their fallbacks, or neither.
 TEST(GrFormFonts, TheFirstAddWarnsForEveryReportFontTheScreenLacks) {
-    ScriptedMessageBoxes boxes;
-    QtPrinterService printers;
-    YieldService yielder;
-    FixedClock clock;
-    Services services{boxes, printers, yielder, clock};
-    ProgramState shared;
-    RackMain window(shared, services);
+    RealPrintersMainWindow real;
+    RackMain& window = real.window;
+    const ScriptedMessageBoxes& boxes = real.boxes;
     window.show();
     window.instant_Click();
     QTest::mouseClick(window.findChild<OptionButton*>(QStringLiteral("Rack44")), Qt::LeftButton);

@@ -9,13 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/programstate.h"
-#include "mainwindow/rackmain.h"
 #include "platform/printerservice.h"
-#include "platform/services.h"
-#include "platform/yieldservice.h"
-#include "support/fixedclock.h"
-#include "support/scriptedmessageboxes.h"
+#include "support/realprintersmainwindow.h"
 
 namespace {
 
@@ -34,13 +29,9 @@ TEST(NoPrinter, NoneIsCountedAndPrintingThrowsInsteadOfCrashing) {
 }
 
 TEST(NoPrinter, PrintMeOnAReportExplainsThatThereIsNone) {
-    ScriptedMessageBoxes boxes;
-    QtPrinterService printers;
-    YieldService yielder;
-    FixedClock clock;
-    Services services{boxes, printers, yielder, clock};
-    ProgramState shared;
-    RackMain window(shared, services);
+    RealPrintersMainWindow real;
+    RackMain& window = real.window;
+    ScriptedMessageBoxes& boxes = real.boxes;
     window.show();
     window.findChild<QAction*>(QStringLiteral("ReportRack"))->trigger();
     boxes.clear();

@@ -5,22 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/programstate.h"
-#include "mainwindow/rackmain.h"
 #include "platform/optionbutton.h"
-#include "platform/printerservice.h"
-#include "platform/services.h"
-#include "platform/yieldservice.h"
 #include "printing/pagecomparison.h"
 #include "printing/printedpages.h"
 #include "report/grform.h"
-#include "support/fixedclock.h"
-#include "support/scriptedmessageboxes.h"
+#include "support/realprintersmainwindow.h"
 
 namespace {
 
 // The main window with the real printers, a small rack and its reports shown.
-class ReportPrinting : public ::testing::Test {
+class ReportPrinting : public ::testing::Test, protected RealPrintersMainWindow {
 protected:
     void SetUp() override {
         window.show();
@@ -34,7 +28,9 @@ protected:
         }
         window.findChild<QAction*>(QStringLiteral("ReportRack"))->trigger();
     }
-    QWidget* form(const char* name) const { return window.findChild<QWidget*>(QLatin1String(name)); }
+    QWidget* form(const char* name) const {
+        return window.findChild<QWidget*>(QLatin1String(name));
+    }
     QPushButton* button(QWidget* on, const char* name) const {
         return on->findChild<QPushButton*>(QLatin1String(name));
     }
@@ -47,14 +43,6 @@ protected:
         button(on, "printmebutton")->show();
         return image;
     }
-
-    ScriptedMessageBoxes boxes;
-    QtPrinterService printers;
-    YieldService yielder;
-    FixedClock clock{{2026, 12, 12, 10, 0, 0}};
-    Services services{boxes, printers, yielder, clock};
-    ProgramState shared;
-    RackMain window{shared, services};
 };
 
 TEST_F(ReportPrinting, PrintMeSendsTheItemReportAsItStandsOnTheScreen) {

@@ -97,8 +97,10 @@ TEST_F(ItemDisplayTest, BrowserWrapsBothWays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " after " + std::to_string(c.forwardSteps));
         clickPalette(c.kind);
-        // Back to the first model whatever the last case left.
-        while (text("ItemNoText") != "1") next();
+        // Back to the first model whatever the last case left; no kind has
+        // more than 12 models, so a browser that never gets there fails here.
+        for (int step = 0; step < 12 && text("ItemNoText") != "1"; ++step) next();
+        ASSERT_EQ(text("ItemNoText"), "1");
         for (int i = 0; i < c.forwardSteps; ++i) next();
         c.forward ? next() : previous();
         EXPECT_EQ(text("ItemNoText"), c.expectedNumber);
