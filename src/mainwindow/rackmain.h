@@ -35,7 +35,8 @@ class SAVINGFIL;
 // the controls, applies the rules of the core and writes the controls back.
 // The class is spread over files by job: layout, menus, start-up, the item
 // display, totals and options, help and the way out here; choosing, filling,
-// editing and clearing the rack in rackbuild/.
+// editing and clearing the rack in rackbuild/; Report Rack in report/; Open,
+// Save and Save As in rackfile/.
 class RackMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,6 +51,12 @@ public:
     void Rack24_Click();
     void Rack44_Click();
     void RackClear_Click();
+
+    // What the open/save dialog reads and writes of the window while it
+    // rebuilds an opened rack.
+    QString itemNoText() const;
+    void setSSPanel1Caption(const QString& caption);
+    OptionButton& rackOption(std::int16_t sizeU) const;
 
     const RackMainState& vars() const { return vars_; }
 
@@ -108,6 +115,11 @@ private:
                         const std::function<std::vector<std::string>()>& lines);
     void GraphReport();
     std::array<std::string, 4> idInfoTexts() const;
+
+    // Rack files: the File menu's Open, Save and Save As.
+    void Open_Click();
+    void Save_Click();
+    void SaveAs_Click();
 
     // Totals and options.
     void ShowTotals();
@@ -197,19 +209,5 @@ private:
     LazyForm<GrForm> grForm_;
     LazyForm<TextReportForm> ItemReportForm;
     LazyForm<TextReportForm> MessageReportForm;
-
-    // ---- Rack files (rackfile/): the File menu's Open, Save and Save As,
-    // the open/save dialog, and the controls that dialog reads and writes.
-public:
-    QString itemNoText() const;
-    void setSSPanel1Caption(const QString& caption);
-    OptionButton& rackOption(std::int16_t sizeU) const;
-
-private:
-    void Open_Click();
-    void Save_Click();
-    void SaveAs_Click();
-
     LazyForm<SAVINGFIL> savingFil_;
-    // ---- end of rack files
 };
