@@ -30,18 +30,6 @@ void PictureBox::setTwips(const TwipsRect& rect) {
     placeTwips(this, rect);
 }
 
-void PictureBox::setLeft(int value) {
-    TwipsRect rect = twips();
-    rect.left = value;
-    setTwips(rect);
-}
-
-void PictureBox::setTop(int value) {
-    TwipsRect rect = twips();
-    rect.top = value;
-    setTwips(rect);
-}
-
 void PictureBox::setWidthTwips(int value) {
     TwipsRect rect = twips();
     rect.width = value;
@@ -57,10 +45,6 @@ void PictureBox::setHeightTwips(int value) {
 void PictureBox::moveTwips(int left, int top) {
     const TwipsRect size = twips();
     setTwips(TwipsRect{left, top, size.width, size.height});
-}
-
-void PictureBox::moveTwips(int left, int top, int width, int height) {
-    setTwips(TwipsRect{left, top, width, height});
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {

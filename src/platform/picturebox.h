@@ -25,13 +25,10 @@ public:
 
     TwipsRect twips() const { return twipsOf(this); }
     void setTwips(const TwipsRect& rect);
-    void setLeft(int twips);
-    void setTop(int twips);
     void setWidthTwips(int twips);
     void setHeightTwips(int twips);
-    // One call moves and, when given, resizes.
+    // Moves in one call, keeping the size.
     void moveTwips(int left, int top);
-    void moveTwips(int left, int top, int width, int height);
 
 signals:
     void clicked();

@@ -127,8 +127,6 @@ struct TwipsCase {
 TEST(PictureBoxTwips, EveryChangeKeepsTheOtherTwipsAndMovesThePixels) {
     const TwipsRect start{150, 450, 1035, 735};
     const std::vector<TwipsCase> cases = {
-        {"left", [](PictureBox& b) { b.setLeft(1530); }, {1530, 450, 1035, 735}},
-        {"top", [](PictureBox& b) { b.setTop(4950); }, {150, 4950, 1035, 735}},
         {"width", [](PictureBox& b) { b.setWidthTwips(4275); }, {150, 450, 4275, 735}},
         {"height off the pixel grid",
          [](PictureBox& b) { b.setHeightTwips(977); },
@@ -136,9 +134,6 @@ TEST(PictureBoxTwips, EveryChangeKeepsTheOtherTwipsAndMovesThePixels) {
         {"move keeps the size",
          [](PictureBox& b) { b.moveTwips(6150, 391); },
          {6150, 391, 1035, 735}},
-        {"move and resize in one call",
-         [](PictureBox& b) { b.moveTwips(7, 8, 22, 23); },
-         {7, 8, 22, 23}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
