@@ -6,36 +6,16 @@
 set -euo pipefail
 program=${1:?usage: placement_test.sh PROGRAM}
 source "$(dirname "$0")/virtualdisplay.sh"
+source "$(dirname "$0")/driver.sh"
 
-caption="QNL Stackwright Version 1.02"
 # The client area below the menu bar: 7575 x 6255 twips at 315, 810.
 client_left=21
 client_top=54
 client_width=505
 client_height=417
 
-# Runs a check every 0.2 s until it passes, for at most 20 seconds.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 1 100); do
-    if "$@"; then return 0; fi
-    sleep 0.2
-  done
-  echo "gave up waiting for $what"
-  exit 1
-}
-
 window_manager_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
-main_window_id() {
-  xwininfo -root -tree 2>/dev/null | grep -F "\"$caption\"" | awk 'NR == 1 {print $1}'
-}
-
-main_window_exists() {
-  [ -n "$(main_window_id)" ]
 }
 
 parent_of() {
@@ -63,11 +43,8 @@ openbox &
 background_pids+=($!)
 wait_for "the window manager" window_manager_running
 
-"$program" &
-program_pid=$!
-background_pids+=("$program_pid")
-wait_for "a window captioned \"$caption\"" main_window_exists
-id=$(main_window_id)
+start_program "$program"
+id=$(window_id "$main_caption")
 wait_for "the window manager to frame and show the main window" framed_and_shown "$id"
 
 read -r x y width height < <(screen_geometry "$id")

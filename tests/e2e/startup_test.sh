@@ -5,24 +5,12 @@
 set -euo pipefail
 program=${1:?usage: startup_test.sh PROGRAM}
 source "$(dirname "$0")/virtualdisplay.sh"
+source "$(dirname "$0")/driver.sh"
 
-"$program" &
-pid=$!
-background_pids+=("$pid")
-
-caption="QNL Stackwright Version 1.02"
-for _ in $(seq 1 100); do
-  if xwininfo -root -tree 2>/dev/null | grep -qF "\"$caption\""; then
-    if [ -n "${SCREENSHOT:-}" ] && command -v import >/dev/null; then
-      sleep 1
-      import -window root "$SCREENSHOT"
-    fi
-    kill -0 "$pid"
-    echo "main window shown: $caption"
-    exit 0
-  fi
-  kill -0 "$pid" || { echo "program ended before its window appeared"; exit 1; }
-  sleep 0.2
-done
-echo "no window captioned \"$caption\" within 20 seconds"
-exit 1
+start_program "$program"
+if [ -n "${SCREENSHOT:-}" ] && command -v import >/dev/null; then
+  sleep 1
+  import -window root "$SCREENSHOT"
+fi
+kill -0 "$program_pid"
+echo "main window shown: $main_caption"

@@ -32,3 +32,5 @@ if ! grep -q . "$virtual_display_dir/display"; then
 fi
 export DISPLAY=":$(head -n 1 "$virtual_display_dir/display")"
 unset XAUTHORITY QT_QPA_PLATFORM
+# Qt wants a private runtime folder and complains without one.
+export XDG_RUNTIME_DIR=$virtual_display_dir
