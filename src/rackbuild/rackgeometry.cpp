@@ -1,10 +1,6 @@
 #include "rackbuild/rackgeometry.h"
 
-namespace {
-
-constexpr int kSwitchBoxKind = 5;
-
-}  // namespace
+#include "catalogue/availitems.h"
 
 StackBase stackBase(int rackSizeU, int rackPicLeft, int rackPicTop) {
     if (rackSizeU == 44) {
@@ -16,11 +12,11 @@ StackBase stackBase(int rackSizeU, int rackPicLeft, int rackPicTop) {
 }
 
 BoxSize placedBoxSize(int kind, int paletteWidth, int paletteHeight) {
-    return {paletteWidth - 20, paletteHeight - (kind == kSwitchBoxKind ? 50 : 20)};
+    return {paletteWidth - 20, paletteHeight - (kind == itemkind::SwitchBox ? 50 : 20)};
 }
 
 std::int16_t placeTopAfter(int kind, std::int16_t placeTop, int paletteHeight) {
-    const int shift = kind == kSwitchBoxKind ? paletteHeight - 30 : paletteHeight;
+    const int shift = kind == itemkind::SwitchBox ? paletteHeight - 30 : paletteHeight;
     return static_cast<std::int16_t>(placeTop - shift);
 }
 

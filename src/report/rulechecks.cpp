@@ -2,19 +2,12 @@
 
 #include <cstddef>
 
+#include "catalogue/availitems.h"
 #include "platform/text/pattern.h"
-#include "report/messagelist.h"
 #include "rackbuild/rackitem.h"
+#include "report/messagelist.h"
 
 namespace {
-
-constexpr int kServer = 0;
-constexpr int kStorageDrawer = 1;
-constexpr int kUps = 2;
-constexpr int kMonitorAlcove = 3;
-constexpr int kKeyboardTray = 4;
-constexpr int kSwitchBox = 5;
-constexpr int kTapeDrawer = 6;
 
 struct RackCounts {
     int servers = 0;
@@ -34,10 +27,10 @@ RackCounts countRack(const ProgramState& shared, const RackMainState& vars) {
     RackCounts counts;
     for (int p = 0; p < shared.RackItemCount; ++p) {
         switch (kindAt(vars, p)) {
-            case kServer:
+            case itemkind::Server:
                 ++counts.servers;
                 break;
-            case kSwitchBox: {
+            case itemkind::SwitchBox: {
                 // A box is told by the port count its name starts with; a name
                 // starting with neither digit counts as neither size.
                 const std::string& name = rackItemAt(vars, p).Name;
@@ -45,11 +38,11 @@ RackCounts countRack(const ProgramState& shared, const RackMainState& vars) {
                 if (matchesPattern(name, "8*")) ++counts.switch8;
                 break;
             }
-            case kKeyboardTray:
+            case itemkind::KeyboardTray:
                 ++counts.keyboards;
                 counts.keyboardPos = p;
                 break;
-            case kMonitorAlcove:
+            case itemkind::MonitorAlcove:
                 ++counts.monitors;
                 counts.monitorPos = p;
                 break;
@@ -61,7 +54,8 @@ RackCounts countRack(const ProgramState& shared, const RackMainState& vars) {
 }
 
 bool drawsLoad(int kind) {
-    return kind == kServer || kind == kStorageDrawer || kind == kTapeDrawer;
+    return kind == itemkind::Server || kind == itemkind::StorageDrawer ||
+           kind == itemkind::TapeDrawer;
 }
 
 }  // namespace
@@ -120,12 +114,12 @@ void CheckUps(const ProgramState& shared, RackMainState& vars) {
     float loadAmps = 0.0f;
     for (int p = 0; p < shared.RackItemCount; ++p) {
         const int kind = kindAt(vars, p);
-        if (kind == kUps) {
+        if (kind == itemkind::Ups) {
             const int model = vars.RackSlots.at(static_cast<std::size_t>(p)).Sub;
             if (model == 0 || model == 1) ++ups16Count;
             if (model == 2 || model == 3) ++ups10Count;
             // Once for every UPS standing directly on something else.
-            if (p > 0 && kindAt(vars, p - 1) != kUps) {
+            if (p > 0 && kindAt(vars, p - 1) != itemkind::Ups) {
                 AddMessage(vars,
                            "UPS warning: An item was found below a UPS; UPS's should be placed "
                            "in rack's lowest positions.");
