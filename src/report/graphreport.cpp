@@ -4,6 +4,7 @@
 
 #include "platform/text/printlines.h"
 #include "platform/text/rounding.h"
+#include "rackbuild/rackgeometry.h"
 
 namespace {
 
@@ -14,12 +15,10 @@ constexpr int kCaptionHeight = 150;
 constexpr float kPictureGap = 20.0f;
 constexpr float kBaseGap = 50.0f;
 
-// The main window's stacking origin on each rack bitmap, moved 30 twips left
-// and 20 twips down.
-constexpr float kOrigin44X = 100.0f - 30.0f;
-constexpr float kOrigin44Y = 3980.0f + 20.0f;
-constexpr float kOrigin24X = 125.0f - 30.0f;
-constexpr float kOrigin24Y = 2230.0f + 20.0f;
+// The report stacks from the main window's base of the stack on the same
+// bitmap, moved 30 twips left and 20 twips down.
+constexpr float kOriginShiftX = -30.0f;
+constexpr float kOriginShiftY = 20.0f;
 
 int wholeTwips(float twips) { return roundToInt32(twips); }
 
@@ -38,8 +37,9 @@ GraphReportLayout graphReportLayout(const GraphReportInput& input) {
     const bool large = input.rackSizeU == 44;
     layout.rackPicture = large ? RackPicture::Rack44U : RackPicture::Rack24U;
     layout.rackImage = large ? input.pic44URack : input.pic24URack;
-    const float baseX = static_cast<float>(input.rackLeft) + (large ? kOrigin44X : kOrigin24X);
-    float baseY = static_cast<float>(input.rackTop) + (large ? kOrigin44Y : kOrigin24Y);
+    const StackBase base = stackBase(input.rackSizeU, input.rackLeft, input.rackTop);
+    const float baseX = static_cast<float>(base.left) + kOriginShiftX;
+    float baseY = static_cast<float>(base.top) + kOriginShiftY;
     // Both rack sizes place the captions past the 24U picture's width.
     const int captionLeft = wholeTwips(baseX + static_cast<float>(input.pic24URack.width));
 
