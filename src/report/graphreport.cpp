@@ -27,8 +27,8 @@ int wholeTwips(float twips) { return roundToInt32(twips); }
 std::vector<std::string> graphReportHeaderLines(const IdInfoTexts& idinfo, const LocalDateTime& now,
                                                 const ProgramState& shared) {
     PrintLines out;
-    printReportHeader(out, idinfo, "QNL Graphical Report ", now, shared.RackSizeU, shared.FreeU,
-                      kRuleLength);
+    printReportHeader(out, idinfo, "QNL Graphical Report ", now, shared.RackSizeU, shared.FreeU);
+    printRule(out, kRuleLength);
     return out.lines();
 }
 

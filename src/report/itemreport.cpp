@@ -120,10 +120,9 @@ std::int16_t powerStripCount(std::int16_t totalAmps) {
 std::vector<std::string> itemReportLines(const IdInfoTexts& idinfo, const LocalDateTime& now,
                                          const ProgramState& shared, const RackMainState& vars) {
     PrintLines out;
-    printReportHeader(out, idinfo, "QNL Rack Item Report ", now, shared.RackSizeU, shared.FreeU,
-                      kRuleLength);
+    printReportHeader(out, idinfo, "QNL Rack Item Report ", now, shared.RackSizeU, shared.FreeU);
     printHeadings(out, vars.MetricUnits);
-    out.text(std::string(kRuleLength, '-')).endLine();
+    printRule(out, kRuleLength);
 
     std::optional<int> totHeight;
     std::optional<int> totWeight;
@@ -142,7 +141,7 @@ std::vector<std::string> itemReportLines(const IdInfoTexts& idinfo, const LocalD
         // from the main window's, which adds in the order of placing.
         totAmps = roundToInt16(static_cast<float>(totAmps) + item.Amps);
     }
-    out.text(std::string(kRuleLength, '-')).endLine();
+    printRule(out, kRuleLength);
     const float totalAmps = static_cast<float>(totAmps);
     printRow(out, {"Totals", "", totHeight, totWeight, totHeat, totalAmps, totalAmps / 2.0f},
              vars.MetricUnits);

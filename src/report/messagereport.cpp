@@ -13,12 +13,13 @@ constexpr int kRuleLength = 162;
 std::vector<std::string> messageReportLines(const IdInfoTexts& idinfo, const LocalDateTime& now,
                                             const ProgramState& shared, const RackMainState& vars) {
     PrintLines out;
-    printReportHeader(out, idinfo, "QNL Rack Message Report ", now, shared.RackSizeU, shared.FreeU,
-                      kRuleLength);
+    printReportHeader(out, idinfo, "QNL Rack Message Report ", now, shared.RackSizeU,
+                      shared.FreeU);
+    printRule(out, kRuleLength);
     for (int i = 0; i < vars.MessageCount; ++i) {
         out.text(vars.Messages.at(static_cast<std::size_t>(i))).endLine();
     }
-    out.text(std::string(kRuleLength, '-')).endLine();
+    printRule(out, kRuleLength);
     out.endLine().endLine();
     return out.lines();
 }

@@ -5,8 +5,7 @@
 #include "catalogue/producttexts.h"
 
 void printReportHeader(PrintLines& out, const IdInfoTexts& idinfo, std::string_view title,
-                       const LocalDateTime& now, std::int16_t rackSizeU, std::int16_t freeU,
-                       int ruleLength) {
+                       const LocalDateTime& now, std::int16_t rackSizeU, std::int16_t freeU) {
     for (const std::string& field : idinfo) {
         if (!field.empty()) {
             out.text(field).endLine();
@@ -17,5 +16,8 @@ void printReportHeader(PrintLines& out, const IdInfoTexts& idinfo, std::string_v
     out.text("Date: ").text(dateText(now)).text(", time: ").text(timeText(now));
     out.text(", rack size: ").number(rackSizeU).text(", free U's: ").number(freeU).endLine();
     out.endLine();
-    out.text(std::string(static_cast<std::size_t>(ruleLength), '-')).endLine();
+}
+
+void printRule(PrintLines& out, int length) {
+    out.text(std::string(static_cast<std::size_t>(length), '-')).endLine();
 }

@@ -120,7 +120,6 @@ TEST(ItemReport, UpsUnderServerInFullInBothUnits) {
             "QNL Rack Item Report  (Version 1.02)",
             "Date: 03-07-2024, time: 09:05:02, rack size:  24 , free U's:  11 ",
             ""};
-        expected.push_back(kRule);
         for (const std::string& line : headingLines(metric)) expected.push_back(line);
         expected.push_back(kRule);
         expected.push_back(itemRow("Calbrant HL9 9-350 KV40", "64153811", " 8",
@@ -210,8 +209,8 @@ TEST(ItemReport, LongNamePushesThePartNumberToTheNextLine) {
         const std::string fields =
             itemRow("", "64520211", " 1", " 10", false, "", " 0", " 0").substr(37);
 
-        // The header's rule, two heading lines and the table's rule come first.
-        const auto row = std::find(lines.begin(), lines.end(), kRule) + 4;
+        // The two heading lines and the table's rule come first.
+        const auto row = std::find(lines.begin(), lines.end(), kRule) + 1;
         ASSERT_LT(row + 1, lines.end());
         if (c.pushed) {
             EXPECT_EQ(*row, name);
@@ -249,7 +248,7 @@ TEST(ItemReport, EmptyRackTotalsHoldNoValue) {
 
         std::vector<std::string> expected = {
             "", "QNL Rack Item Report  (Version 1.02)",
-            std::string("Date: 03-07-2024, time: 09:05:02, ") + c.dateLineEnd, "", kRule};
+            std::string("Date: 03-07-2024, time: 09:05:02, ") + c.dateLineEnd, ""};
         for (const std::string& line : headingLines(c.metric)) expected.push_back(line);
         expected.push_back(kRule);
         expected.push_back(kRule);
