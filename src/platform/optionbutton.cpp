@@ -1,15 +1,12 @@
 #include "platform/optionbutton.h"
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
-    // Exclusivity is kept by hand: Qt's own would refuse to leave a container
-    // with no option selected, which happens while a rack is being chosen.
-    setAutoExclusive(false);
     connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
 }
 
 void OptionButton::setValue(bool selected) {
     if (!selected) {
-        setChecked(false);
+        deselect();
         return;
     }
     select();
@@ -22,8 +19,18 @@ void OptionButton::select() {
     if (QWidget* container = parentWidget()) {
         for (OptionButton* other :
              container->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (other != this) other->setChecked(false);
+            if (other != this) other->deselect();
         }
     }
     setChecked(true);
+}
+
+// Qt's exclusivity refuses to deselect the selected option, yet a container
+// with no option selected must be possible while a rack is being chosen. It
+// stays on otherwise, since screen readers learn from it that these are radio
+// buttons and not check boxes.
+void OptionButton::deselect() {
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
 }

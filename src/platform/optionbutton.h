@@ -24,4 +24,5 @@ protected:
 
 private:
     void select();
+    void deselect();
 };

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include <QAccessible>
 #include <QLineEdit>
 
 #include "platform/panel3d.h"
@@ -52,6 +55,38 @@ TEST_F(RackChoiceTest, TheLoadersCallThenSelectionEqualsOneUserChoice) {
     EXPECT_FALSE(option("Rack24")->isEnabled());
     EXPECT_EQ(window->vars().PlaceTop, 4370);
     EXPECT_EQ(shared.FreeU, 44);
+}
+
+TEST_F(RackChoiceTest, ScreenReadersMeetTheRackOptionsAsRadioButtons) {
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"at start", [] {}},
+        {"none selected while the loader chooses", [this] { window->Rack44_Click(); }},
+        {"chosen by the loader", [this] { option("Rack44")->setValue(true); }},
+        {"cleared", [this] { clearRack(); }},
+        {"chosen by a click", [this] { chooseRack(24); }},
+    };
+    const struct {
+        const char* option;
+        const char* name;
+    } options[] = {{"NoRack", "No rack"}, {"Rack24", "24U rack"}, {"Rack44", "44U rack"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run();
+        for (const auto& o : options) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(option(o.option));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->role(), QAccessible::RadioButton) << o.option;
+            EXPECT_EQ(button->text(QAccessible::Name), QLatin1String(o.name));
+            EXPECT_EQ(button->state().checked, option(o.option)->isChecked()) << o.option;
+        }
+    }
+    EXPECT_TRUE(option("Rack24")->isChecked());
+    EXPECT_FALSE(option("NoRack")->isChecked());
+    EXPECT_FALSE(option("Rack44")->isChecked());
 }
 
 TEST_F(RackChoiceTest, AClickOnTheChosenOptionLeavesAFilledRackAlone) {
