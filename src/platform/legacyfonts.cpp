@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace {
@@ -43,5 +44,15 @@ QFont windowFont(bool bold) {
 QFont windowFixedFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(designPixels(kWindowPoints));
+    return font;
+}
+
+QFont windowFixedFontFitting(int columns, int widthPixels) {
+    QFont font = windowFixedFont();
+    const QString row(columns, QLatin1Char('W'));
+    for (int pixels = font.pixelSize(); pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(row) <= widthPixels) break;
+    }
     return font;
 }

@@ -15,3 +15,8 @@ QFont windowFont(bool bold);
 // The system's fixed-pitch font at the window font's size: text printed on a
 // window, whose character columns must line up.
 QFont windowFixedFont();
+
+// That font at the largest pixel size, no larger than the window font's, at
+// which `columns` character columns fit in `widthPixels`: a window that must
+// show a table whole.
+QFont windowFixedFontFitting(int columns, int widthPixels);

@@ -18,6 +18,16 @@ const TextReportLayout kMessageReportLayout{"MessageReportForm",    "Message Rep
 
 namespace {
 
+// The item report's table, its Totals line and its power line end by column
+// 100. Both text reports print in the font that shows those columns whole in
+// the item report window, so neither the screen nor the printed window image
+// loses a column.
+constexpr int kTableColumns = 100;
+
+QFont reportFont() {
+    return windowFixedFontFitting(kTableColumns, twipsToPixels(kItemReportLayout.window.width));
+}
+
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption,
                           const TwipsRect& rect) {
     QPushButton* button = controls::button(parent, QLatin1String(name), caption, rect);
@@ -36,6 +46,7 @@ TextReportForm::TextReportForm(QWidget* owner, const TextReportLayout& layout, S
     surface_ = new TextSurface(this);
     surface_->setObjectName(QStringLiteral("report"));
     surface_->setAccessibleName(QLatin1String(layout.caption));
+    surface_->setFont(reportFont());
     okbutton = reportButton(this, "okbutton", QStringLiteral("OK"), layout.okbutton);
     okbutton->setDefault(true);
     printmebutton =

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "rackbuildfixture.h"
 #include "report/itemreport.h"
+#include "platform/textsurface.h"
 #include "report/textreportform.h"
 #include "support/exposedaswindow.h"
 
@@ -89,6 +92,37 @@ TEST_F(ReportTest, TheItemReportWindowShowsTheCoreReportLineForLine) {
         expected << QString::fromStdString(line);
     }
     EXPECT_EQ(textReport("ItemReportForm")->printedLines(), expected);
+}
+
+TEST_F(ReportTest, TheTextReportsShowTheirWidestLinesWhole) {
+    chooseRack(44);
+    // A UPS standing on a server draws the longest message there is.
+    std::vector<PosRec> items{kServer, kUps};
+    items.resize(20, kSwitchBox);
+    addAll(items);
+    ASSERT_EQ(shared.RackItemCount, 20);
+    reportRack();
+
+    struct Case {
+        const char* form;
+        int widestColumns;  // the table ends in column 100
+    };
+    for (const Case& c : {Case{"ItemReportForm", 100}, Case{"MessageReportForm", 94}}) {
+        SCOPED_TRACE(c.form);
+        const TextSurface* surface = textReport(c.form)->findChild<TextSurface*>();
+        ASSERT_NE(surface, nullptr);
+        const QFontMetricsF measure(surface->font());
+        int widest = 0;
+        for (QString line : textReport(c.form)->printedLines()) {
+            // The rules of hyphens run past the edge, as the reports have them.
+            if (!line.isEmpty() && line.count(QLatin1Char('-')) == line.size()) continue;
+            while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+            widest = std::max(widest, static_cast<int>(line.size()));
+            EXPECT_LE(measure.horizontalAdvance(line), surface->viewport()->width())
+                << line.toStdString();
+        }
+        EXPECT_EQ(widest, c.widestColumns);
+    }
 }
 
 TEST_F(ReportTest, TheGraphicalReportStacksPicturesAndPushesCaptionsUp) {
