@@ -222,6 +222,7 @@ TEST_F(OpenRackTest, ItemsTheRackRefusesAreSkippedWithTheAddCommandsMessages) {
         QByteArray body;
         QStringList messages;
         Items placed;
+        const char* chosen;  // the rack option the file's rack type selects
     };
     const QString noRoom = QStringLiteral(
         "Your rack does not have enough free space to add this component.  The item you're "
@@ -233,11 +234,13 @@ TEST_F(OpenRackTest, ItemsTheRackRefusesAreSkippedWithTheAddCommandsMessages) {
         {"beyond the rack's height, the next moving down",
          "5\r\n24\r\n0,0\r\n0,0\r\n1,0\r\n2,0\r\n7,3\r\n",
          {noRoom},
-         Items{{0, 0}, {0, 0}, {1, 0}, {7, 3}}},
+         Items{{0, 0}, {0, 0}, {1, 0}, {7, 3}},
+         "Rack24"},
         {"a 21st item",
          twentyOne,
          {QStringLiteral(" Can NOT add more items !")},
-         Items(20, {4, 0})},
+         Items(20, {4, 0}),
+         "Rack44"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,6 +255,10 @@ TEST_F(OpenRackTest, ItemsTheRackRefusesAreSkippedWithTheAddCommandsMessages) {
         EXPECT_EQ(listed(), c.placed);
         EXPECT_EQ(shared.RackItemCount, static_cast<int>(c.placed.size()));
         EXPECT_EQ(window->vars().ItemsAdded, static_cast<int>(c.placed.size()));
+        for (const char* rackOption : {"NoRack", "Rack24", "Rack44"}) {
+            EXPECT_EQ(option(rackOption)->isChecked(), QLatin1String(rackOption) == c.chosen)
+                << rackOption;
+        }
     }
 }
 

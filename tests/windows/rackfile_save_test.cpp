@@ -191,6 +191,29 @@ TEST_F(SaveTest, AFailedWriteLeavesThePreviousFileAndTheRackUnsaved) {
     EXPECT_FALSE(shared.UnsavedChanges);
 }
 
+TEST_F(SaveTest, AFileWhoseNameIsNearTheFileSystemsLimitSavesBack) {
+    // 250 bytes: a temporary name made longer than the file's own passes 255.
+    const QString name = QString(246, QLatin1Char('r')) + QStringLiteral(".skw");
+    instantMove(true);
+    chooseRack(24);
+    add(kServer.Kind);
+    const std::string opened = rackFileBytes(shared);
+    restart();
+    instantMove(true);
+    write(path(name), QByteArray::fromStdString(opened));
+    open(path(name));
+    ASSERT_EQ(shared.RackItemCount, 1);
+    add(kUps.Kind);
+
+    action(QStringLiteral("Save"))->trigger();
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(contents(path(name)).toStdString(), rackFileBytes(shared));
+    EXPECT_NE(rackFileBytes(shared), opened);
+    EXPECT_FALSE(shared.UnsavedChanges);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name})
+        << "no temporary file is left behind";
+}
+
 TEST_F(SaveTest, NothingIsSavedOrOpenedWhileAnItemFlies) {
     chooseRack(44);
     shared.RackFileName = path("known.skw").toStdString();
