@@ -128,6 +128,10 @@ TEST_F(EditingTest, DeleteClosesTheGapAndMovesTheSelectionDown) {
         clearRack();
         chooseRack(44);
         addAll({kServer, kUps, kTape});
+        // Only a report gives the graphical report's pictures, so only then
+        // is there a picture for the Delete to hide.
+        action(QStringLiteral("ReportRack"))->trigger();
+        ASSERT_FALSE(report()->grpic(2)->isHidden());
         clickBox(c.selected);
         shared.UnsavedChanges = false;
         clickButton(QStringLiteral("DeleteButton"));

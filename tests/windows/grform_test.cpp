@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/legacyfonts.h"
 #include "rackbuildfixture.h"
 #include "support/exposedaswindow.h"
 
@@ -114,16 +115,23 @@ TEST_F(GrFormTest, LoadWarnsOncePerMissingFontInOrderAndFallsBack) {
         const bool hasArial = !c.warnings.contains(kNoArial);
         const bool hasBookman = !c.warnings.contains(kNoBookman);
         const bool hasBritannic = !c.warnings.contains(kNoBritannic);
-        EXPECT_EQ(caption(0)->font().family(), hasArial ? arial : fixed);
-        EXPECT_EQ(caption(19)->font().family(), hasArial ? arial : fixed);
-        EXPECT_EQ(label("Label1")->font().family(), hasBookman ? bookman : general);
-        EXPECT_TRUE(label("Label1")->font().bold());
-        for (const char* heading : {"Label2", "Label3", "Label4"}) {
-            EXPECT_EQ(label(heading)->font().family(), hasBritannic ? britannic : general)
-                << heading;
+        // Family, size in points, weight and slant: the whole font.
+        const QFont captionFont = hasArial ? legacyFont(arial, 7) : legacyFont(fixed, 6);
+        const QString headings = hasBritannic ? britannic : general;
+        const struct {
+            const char* label;
+            QFont font;
+        } fonts[] = {
+            {"itemdesc_0", captionFont},
+            {"itemdesc_19", captionFont},
+            {"Label1", hasBookman ? legacyFont(bookman, 16, true) : legacyFont(general, 10, true)},
+            {"Label2", legacyFont(headings, hasBritannic ? 11 : 10, true)},
+            {"Label3", legacyFont(headings, hasBritannic ? 14 : 10, true, true)},
+            {"Label4", legacyFont(headings, 10, true, true)},
+        };
+        for (const auto& expected : fonts) {
+            EXPECT_EQ(label(expected.label)->font(), expected.font) << expected.label;
         }
-        EXPECT_TRUE(label("Label3")->font().italic());
-        EXPECT_TRUE(label("Label4")->font().italic());
         EXPECT_EQ(label("Label3")->palette().color(QPalette::WindowText), QColor(128, 0, 128));
     }
 }

@@ -55,6 +55,29 @@ TEST(FlightPath, ServerIntoAnEmpty44URack) {
     EXPECT_EQ(path.back(), (FlightStep{6422, 3778})) << "one move after measuring 0";
 }
 
+TEST(FlightPath, AMeasuredDistanceOf100To127TakesOneMorePass) {
+    // A server from top 450 sinks towards a copy's target 20 steps and `rest`
+    // twips below it; the distance measured at the nearest pass is `rest`.
+    struct Case {
+        const char* name;
+        int rest;
+        std::size_t verticalPasses;
+    };
+    const Case cases[] = {
+        {"99 is close enough", 99, 22},
+        {"100 is not", 100, 23},
+        {"127 is not", 127, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int placeTop = 450 + 20 * 128 + c.rest + 720;
+        const std::vector<FlightStep> path = flightPath({150, 450, 720, 700, 6250, placeTop});
+        ASSERT_EQ(path.size(), 49u + c.verticalPasses);
+        EXPECT_EQ(path.back(),
+                  (FlightStep{6422, 450 + 128 * static_cast<int>(c.verticalPasses - 1)}));
+    }
+}
+
 TEST(FlightPath, RisesToAPlaceAboveThePalettePicture) {
     // A 1U filler from the bottom of the palette to a high place in the rack.
     const std::vector<FlightStep> path = flightPath({150, 3960, 90, 70, 6250, 1000});

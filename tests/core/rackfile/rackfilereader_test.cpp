@@ -74,6 +74,9 @@ struct ReadCase {
 
 TEST_F(RackFileReader, AcceptsAndRefusesFilesStageByStage) {
     const std::string server = kHeader + "1\r\n24\r\n";
+    const std::string tapeDrawer = server + "4,0\r\n";
+    const std::string atTheBound =
+        tapeDrawer + std::string(kMaxRackFileBytes - tapeDrawer.size(), ' ');
     const std::vector<ReadCase> cases = {
         {"written by the system",
          kHeader + "2\r\n24\r\n2,2\r\n0,3\r\n",
@@ -184,6 +187,9 @@ TEST_F(RackFileReader, AcceptsAndRefusesFilesStageByStage) {
         {"unterminated quote in line 1", "\"QNL Stackwright\",\"Version 1\",\"02\r\n1\r\n24\r\n",
          Outcome::HeaderMissing},
         {"binary garbage", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff,\xfe"s, Outcome::WrongProduct},
+        {"valid file padded to exactly the size bound", atTheBound, Outcome::BodyValid, true, 1,
+         24, {{4, 0}}},
+        {"valid file one byte past the size bound", atTheBound + ' ', Outcome::BodyRefused},
         {"valid file padded past the size bound",
          kHeader + "1\r\n24\r\n4,0\r\n" + std::string(kMaxRackFileBytes, ' '),
          Outcome::BodyRefused},
