@@ -62,6 +62,14 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The offscreen platform warns at every raise of a window; the output is the
+// figures alone, and only an error the toolkit calls critical gets through.
+void onlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
 void trigger(RackMain& window, const char* action) {
     window.findChild<QAction*>(QLatin1String(action))->trigger();
 }
@@ -70,6 +78,7 @@ void trigger(RackMain& window, const char* action) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(onlyCriticalMessages);
     QApplication app(argc, argv);
     installFontSubstitutes();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
