@@ -19,10 +19,6 @@ signals:
     // Both the user's click and setValue(true): where the click handler goes.
     void Click();
 
-protected:
-    void nextCheckState() override;
-
 private:
-    void select();
     void deselect();
 };
